@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Audio.h"
+
+#include <QThread>
+
+#include <functional>
+
+namespace platform {
+class Mixer;
+}
+
+namespace platform::qt {
+
+/// Plays through the default sound device, from a thread of its own that the first call starts.
+/// It must be destroyed before the application object.
+class QtAudio : public Audio {
+public:
+    ~QtAudio() override;
+
+    void playMusic(AudioClip clip) override;
+    void playTap() override;
+    void setVolume(AudioChannel channel, float volume) override;
+
+private:
+    class Output;
+
+    /// Runs the command on the sound thread, or drops it there when there is no device.
+    void post(std::function<void(Mixer&)> command);
+
+    QThread thread_;
+    /// Lives on the sound thread, which deletes it as it ends.
+    Output* output_ = nullptr;
+};
+
+} // namespace platform::qt
