@@ -1,0 +1,34 @@
+#pragma once
+
+// Pieces that several screens share.
+
+#include "platform/Kit.h"
+
+#include <span>
+
+namespace scene {
+
+/// Whose money and stores a screen spends.
+enum class Purse { Own, Household, Treasury };
+
+/// A strip that names a purse and shows its money, always up to date.
+ui::Element purse(Purse whose);
+
+/// A sunken, scrolling text that takes the height left over.
+ui::Element logView(ui::Scroll& bar, ui::Label& log);
+
+/// One line of a manager's label, counted from 0, for a screen that sets its lines apart.
+ui::Words lineOf(const ui::Label& label, int index);
+
+struct HelpTopic {
+    std::string_view heading;
+    std::string_view text;
+};
+
+ui::Element helpSheet(ui::Panel& panel, const char* caption, ui::Action close,
+                      std::initializer_list<HelpTopic> topics);
+
+/// The options of a dropdown: those given first, then a table of names.
+std::vector<std::string> optionsOf(std::span<const std::string_view> names, std::vector<std::string> first = {});
+
+} // namespace scene

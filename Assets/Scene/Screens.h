@@ -1,0 +1,33 @@
+#pragma once
+
+// The screens, each in the source file of its name. Each is built once.
+
+#include "platform/Kit.h"
+
+namespace scene {
+
+using namespace ui;
+
+// Core/
+Element startScreen();
+Element creationScreen();
+Element groupsScreen();
+Element loadScreen();
+Element slotScreen();
+Element mainScreen();
+Element settingsScreen();
+Element systemCanvas();
+
+// Faction/
+Element factionScreen();
+
+// Career/
+Element deathScreen();
+
+// City/
+
+// Household/
+
+// Services/
+
+} // namespace scene

@@ -1,0 +1,34 @@
+#include "City/CityManager.h"
+
+#include "Core/CityData.h"
+#include "Core/LordData.h"
+#include "Core/PlayerData.h"
+#include "Core/ShiLiData.h"
+#include "Core/World.h"
+
+int CityManager::返回城池势力(int cityId) {
+    const 城池属性* city = findCity(cityId);
+    return city ? city->归属势力 : 0;
+}
+
+std::string CityManager::获取城池名称(int cityId) {
+    const 城池属性* city = findCity(cityId);
+    return city ? city->城池名称 : "";
+}
+
+int CityManager::返回城池归属州(int cityId) {
+    const 城池属性* city = findCity(cityId);
+    return city ? city->归属州 : -1;
+}
+
+std::string CityManager::太守判断(int personId) {
+    if (personId == kPlayerId)
+        return player().姓名;
+    const 武将属性* general = findGeneral(personId);
+    return general ? general->武将名称 : "未设";
+}
+
+void CityManager::设置首府城池(int factionId, int cityId) {
+    if (势力属性* faction = findFaction(factionId))
+        faction->首府序号 = cityId;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Core/Arithmetic.h"
+#include "platform/Component.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A city.
+struct 城池属性 {
+    int 城池序号 = 0;
+    std::string 城池名称;
+    int 城池等级 = 0;
+    int 城防值 = 0;
+    Amount 人口 = 0;
+    int 民心 = 0;
+    int 军心 = 0;
+    Amount 步兵 = 0;
+    Amount 弓兵 = 0;
+    Amount 骑兵 = 0;
+    Amount 水军 = 0;
+    Amount 钱财 = 0;
+    Amount 粮草 = 0;
+    int 归属势力 = 0;
+    int 归属州 = 0;
+    int 繁荣值 = 0;
+    int 农业值 = 0;
+    int 稳定值 = 0;
+    int 箭塔数 = 0;
+    int 太守序号 = 0;
+    int 城池状态 = 0;
+    int 势力值 = 0; ///< Its weight on the situation map.
+
+    Amount troops() const { return saturatingSum(saturatingSum(步兵, 弓兵), saturatingSum(骑兵, 水军)); }
+
+    template <class Archive>
+    void serialize(Archive& archive) {
+        archive(城池序号, 城池名称, 城池等级, 城防值, 人口, 民心, 军心, 步兵, 弓兵, 骑兵, 水军, 钱财, 粮草,
+                归属势力, 归属州, 繁荣值, 农业值, 稳定值, 箭塔数, 太守序号, 城池状态, 势力值);
+    }
+};
+
+/// A city that the player has visited.
+struct 游历属性 {
+    int 城池序号 = 0;
+
+    template <class Archive>
+    void serialize(Archive& archive) {
+        archive(城池序号);
+    }
+};
+
+struct TroopType {
+    std::string_view name;
+    Amount 城池属性::*soldiers;
+};
+
+/// In the order in which every rule walks them. Where a troop type has a number, the first is 1.
+constexpr std::array<TroopType, 4> kTroopTypes{{
+    {"步兵", &城池属性::步兵},
+    {"弓兵", &城池属性::弓兵},
+    {"骑兵", &城池属性::骑兵},
+    {"水军", &城池属性::水军},
+}};
+
+/// The 99 cities, and who holds the Yangtze.
+class CityData : public platform::Component<CityData> {
+public:
+    std::vector<城池属性> 城池列表;
+    std::vector<游历属性> 已游历地点;
+    int 长江上游控制势力 = 0;
+    int 长江中游控制势力 = 0;
+    int 长江下游控制势力 = 0;
+
+    void 初始化数据();
+    /// Places the player and the governors. The factions and generals must be seeded first.
+    void 初始化执行逻辑();
+    void 游历城池(int cityId);
+
+private:
+    void 新增城池(int id, std::string_view name, int province, int owner, int weight, int governor);
+    int claimStartingCity();
+    void 初始化太守();
+};
+
+inline std::vector<城池属性>& cities() {
+    return CityData::Instance->城池列表;
+}
+
+/// Null when no city has that ID.
+城池属性* findCity(int cityId);
+/// The ID of a faction's first city in list order, or 0.
+int firstCityOf(int factionId);

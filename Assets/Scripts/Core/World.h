@@ -1,0 +1,30 @@
+#pragma once
+
+// The fixed facts of the world that every subsystem shares.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+/// Stands for the player wherever a general's ID could stand. 0 is nobody.
+constexpr int kPlayerId = 1000;
+/// The faction that the player founds or takes over. The ten lords' factions are 1 to 10.
+constexpr int kOwnFactionId = 0;
+constexpr int kLordCount = 10;
+
+/// The lords of factions 1 to 10.
+constexpr std::array<std::string_view, kLordCount> kLordNames{
+    "曹操", "袁绍", "刘备", "孙权", "马腾", "张鲁", "刘璋", "刘表", "士燮", "公孙度",
+};
+
+constexpr int kProvinceCount = 14;
+constexpr std::array<std::string_view, kProvinceCount> kProvinceNames{
+    "司州", "幽州", "并州", "冀州", "雍州", "凉州", "兖州",
+    "青州", "豫州", "徐州", "扬州", "荆州", "交州", "益州",
+};
+
+/// The name of a faction's founder. Unlike `势力名称`, it does not follow a renaming.
+std::string lordName(int factionId);
+std::string_view provinceName(int province);
+/// A province counts as adjacent to itself.
+bool areAdjacent(int province, int otherProvince);

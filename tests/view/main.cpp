@@ -1,0 +1,23 @@
+// usage: orvelle_view_tests [GoogleTest's flags] [FOLDER for the screenshots]
+
+#include "view/Tour.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+/// Qt and the font libraries keep caches until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libQt6\nleak:libfreetype\n";
+}
+
+int main(int argc, char* argv[]) {
+    testing::InitGoogleMock(&argc, argv);
+    if (argc > 1)
+        Tour::pictureFolder = argv[1];
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    const QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
