@@ -73,6 +73,11 @@ public:
 
     // Governors.cpp
 
+    // Capital.cpp
+
+    /// Daily: a faction whose capital is no longer its own takes its first city instead.
+    static void 检测势力首府有效性();
+
     // Masteries.cpp
 
     // Military.cpp

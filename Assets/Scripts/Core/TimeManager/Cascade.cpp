@@ -64,7 +64,7 @@ void dieIfSpent() {
 void TimeManager::每日执行逻辑() const {
     //> LishiManager::Instance->判断历史事件();
     //> const bool dayOfWar = platform::Random::between(0, 20) == 1;
-    //> ShiLiManager::Instance->检测势力首府有效性();
+    ShiLiManager::检测势力首府有效性();
     //> if (contains(kLordsTurnDays, 日))
     //>     FactionAi::Instance->势力AI();
     //> if (dayOfWar) {
