@@ -12,4 +12,6 @@ void JiaZuManager::初始化数据() {
     我的家族_房屋 = 1;
     我的家族_管家 = 我的家族_护卫 = 我的家族_仆役 = 我的家族_农田托管 = 0;
     我的家族_农田状态 = FarmlandUse::Undecided;
+    新增家族成员(Relation::Father);
+    新增家族成员(Relation::Mother);
 }

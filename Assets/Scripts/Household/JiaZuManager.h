@@ -25,6 +25,9 @@ struct 家族属性 {
     int 武力 = 0;
     int 智谋 = 0;
 
+    bool isDead() const { return 状态 == MemberStatus::Dead; }
+    bool isSpouse() const { return 关系序号 == Relation::Wife || 关系序号 == Relation::Concubine; }
+
     template <class Archive>
     void serialize(Archive& archive) {
         archive(序号, 姓名, 年龄, 健康, 关系序号, 生命值, 状态, 父亲序号, 母亲序号, 武力, 智谋);
@@ -65,6 +68,30 @@ public:
     ui::Panel 家族界面;
 
     void 初始化数据();
+
+    // Members.cpp
+
+    /// The member with that `序号`, or null.
+    家族属性* findMember(int number);
+    /// The living members and the player.
+    int 家族存活人数返回() const;
+
+    // The calendar's hooks
+    void 家族成员健康减少逻辑();
+    void 家族成员年龄增长逻辑();
+    void 家族仆役自动恢复健康();
+    void 家族成员死亡判断();
+    void 孕期检查();
+
+private:
+    // Members.cpp
+    家族属性& 新增家族成员(Relation relation);
+    int 家族序号计算() { return 家族序号基数++; }
+    static std::string 家族姓名计算(Relation relation);
+    static int 家族年龄计算(Relation relation);
+    static int 家族生命计算(Relation relation);
+    static std::string_view 家族关系计算(Relation relation);
+    void giveBirth(int motherNumber);
 };
 
 inline JiaZuManager& household() {

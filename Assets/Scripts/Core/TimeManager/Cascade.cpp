@@ -82,9 +82,9 @@ void TimeManager::每日执行逻辑() const {
     //> household().日耗逻辑();
     //> household().农田托管系统执行逻辑();
     //> household().农作物秋收();
-    //> household().孕期检查();
+    household().孕期检查();
     //> ShiLiManager::Instance->每日粮食减少();
-    //> household().家族成员死亡判断();
+    household().家族成员死亡判断();
     //> ShiLiManager::Instance->势力灭亡判断();
     player().统治权过低死亡();
     //> ShiLiManager::Instance->势力人口变化();
@@ -110,10 +110,10 @@ void TimeManager::runMonthlyBlock() {
     //> ShiLiManager::Instance->玩家皇帝月供();
     //> XingDongManager::Instance->恢复行动次数();
     renewMonthlyAllowances();
-    //> household().家族成员健康减少逻辑();
+    household().家族成员健康减少逻辑();
     //> household().月耗逻辑();
-    //> household().家族成员年龄增长逻辑();
-    //> household().家族仆役自动恢复健康();
+    household().家族成员年龄增长逻辑();
+    household().家族仆役自动恢复健康();
     //> ChengJiuManager::Instance->刷新成就状态();
     //> ShiLiManager::Instance->每月兵俸发放();
     //> ShiLiManager::Instance->势力数值增减();
