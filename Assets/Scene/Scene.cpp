@@ -35,7 +35,7 @@ void build() {
         mainScreen(),
         //> characterScreen(),
         factionScreen(),
-        //> citiesScreen(),
+        citiesScreen(),
         //> siegeScreen(),
         //> generalsScreen(),
         //> familyScreen(),

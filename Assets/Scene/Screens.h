@@ -25,6 +25,7 @@ Element factionScreen();
 Element deathScreen();
 
 // City/
+Element citiesScreen();
 
 // Household/
 

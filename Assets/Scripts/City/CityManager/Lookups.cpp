@@ -1,10 +1,17 @@
 #include "City/CityManager.h"
 
-#include "Core/CityData.h"
+#include "Core/Lookup.h"
 #include "Core/LordData.h"
 #include "Core/PlayerData.h"
 #include "Core/ShiLiData.h"
-#include "Core/World.h"
+#include "Core/Text.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 2> kStateNames{"正常", "围城"};
+constexpr std::array kDefenceCaps{1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000, 8000};
+
+} // namespace
 
 int CityManager::返回城池势力(int cityId) {
     const 城池属性* city = findCity(cityId);
@@ -26,6 +33,15 @@ std::string CityManager::太守判断(int personId) {
         return player().姓名;
     const 武将属性* general = findGeneral(personId);
     return general ? general->武将名称 : "未设";
+}
+
+std::string_view CityManager::返回城池状态(int state) {
+    return nameAt(kStateNames, state);
+}
+
+int CityManager::返回城池城防值上限(int level) {
+    const int* cap = rowOf(kDefenceCaps, level, 1);
+    return cap ? *cap : 0;
 }
 
 void CityManager::设置首府城池(int factionId, int cityId) {
