@@ -1,0 +1,179 @@
+#include "support/GameTest.h"
+
+#include "Core/GameUIManager.h"
+#include "Core/SaveManager.h"
+#include "Core/TiShiManager.h"
+#include "platform/Storage.h"
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace storage = platform::storage;
+
+constexpr const char* kSaveFailed = "存档保存失败，请检查存储空间后重试！";
+
+class Saves : public GameTest {
+protected:
+    static std::string fileOf(int slot) { return storage::read(CunDangManager::pathOf(slot)).value_or(""); }
+
+    /// A folder in the place of the draft makes every write to slot 1 fail, even for root.
+    static void breakDisk() { fs::create_directories(CunDangManager::pathOf(1) + ".new"); }
+    static void mendDisk() { fs::remove(CunDangManager::pathOf(1) + ".new"); }
+};
+
+/// Gives every value that it is handed a new one, and every list a further record.
+struct Scrambler {
+    template <class... Values>
+    void operator()(Values&... values) {
+        (scramble(values), ...);
+    }
+
+    void scramble(bool& flag) { flag = !flag; }
+    void scramble(std::string& text) { text += join("字", ++count); }
+
+    template <class Record>
+    void scramble(std::vector<Record>& list) {
+        if (list.size() != 1)
+            list.emplace_back();
+        scramble(list.back());
+    }
+
+    template <class Value>
+    void scramble(Value& value) {
+        if constexpr (std::is_class_v<Value>)
+            value.serialize(*this);
+        else
+            value = static_cast<Value>(static_cast<Amount>(value) + 1 + ++count % 2);
+    }
+
+    int count = 0;
+};
+
+TEST_F(Saves, TheFirstSaveGoesToTheChosenSlotAndWelcomesThePlayer) {
+    create(kCommoner);
+    EXPECT_FALSE(back());
+    EXPECT_FALSE(canTap("关闭"));
+    EXPECT_FALSE(canTap("设置"));
+
+    tap("存档2\r\n无存档");
+    EXPECT_TRUE(fs::exists(phone().application.folder + "/Config/sv_2"));
+    EXPECT_THAT(screen(), HasSubstr("欢迎主公来到《Orvelle：Quenth》"));
+    tap("知道了");
+    EXPECT_THAT(screen(), HasSubstr("新手须知\r\n"));
+
+    relaunch();
+    tap("继续游戏");
+    tap("存档1\r\n无存档");
+    EXPECT_THAT(toasts(), ElementsAre("该档位没有存档！"));
+    tap("存档2\r\n已有存档");
+    EXPECT_THAT(toasts(), ElementsAre("存档读取成功！"));
+    EXPECT_THAT(screen(), AllOf(HasSubstr("姓名:林远"), HasSubstr("位置:河南")));
+}
+
+TEST_F(Saves, EveryFieldComesBackAfterARelaunch) {
+    startGame(kFounder);
+    SaveManager record = CunDangManager::创建存档();
+    Scrambler{}(record);
+    record.死亡状态 = false;
+    record.健康值 = record.心情值 = 50;
+    ASSERT_TRUE(storage::replace(CunDangManager::pathOf(3), record.toBytes()));
+
+    relaunch();
+    load(3);
+
+    EXPECT_EQ(CunDangManager::创建存档().toBytes(), record.toBytes());
+    EXPECT_EQ(player().姓名, record.姓名);
+    EXPECT_EQ(cities().back().粮草, record.城池列表.back().粮草);
+    EXPECT_EQ(household().怀孕列表.back().剩余天数, record.怀孕列表.back().剩余天数);
+}
+
+TEST_F(Saves, OnlyAutoSaveKeepsTheDaysSinceTheLastSave) {
+    startGame();
+    passDays(2);
+    relaunch();
+    load();
+    EXPECT_EQ(today(), "公元201年9月1日");
+
+    tap("设置");
+    tap("自动存档\r\n未开启");
+    EXPECT_THAT(toasts(), ElementsAre("您开启了自动存档！"));
+    back();
+    passDays(2);
+    relaunch();
+    load();
+    EXPECT_EQ(today(), "公元201年9月3日");
+}
+
+TEST_F(Saves, AFailedSaveSaysSoAndLeavesTheOldGame) {
+    startGame();
+    const std::string before = fileOf(1);
+    passDays(1);
+    breakDisk();
+    save();
+    EXPECT_THAT(toasts(), ElementsAre(kSaveFailed));
+    EXPECT_EQ(fileOf(1), before);
+
+    mendDisk();
+    save();
+    EXPECT_THAT(toasts(), ElementsAre("存档保存成功！"));
+    EXPECT_NE(fileOf(1), before);
+}
+
+TEST_F(Saves, AFailingAutoSaveTellsOnceUntilOneSucceeds) {
+    startGame();
+    CunDangManager::Instance->是否开启自动存档 = true;
+    for (int round = 0; round < 2; ++round) {
+        breakDisk();
+        passDays(3);
+        EXPECT_THAT(toasts(), ElementsAre("自动存档失败，请检查存储空间！"));
+        mendDisk();
+        passDays(1);
+        EXPECT_THAT(toasts(), IsEmpty());
+    }
+}
+
+TEST_F(Saves, AFailedFirstSaveLetsTheGameBegin) {
+    breakDisk();
+    create(kCommoner);
+    tap("存档1");
+    EXPECT_THAT(toasts(), ElementsAre(kSaveFailed));
+    passDays(1);
+    EXPECT_EQ(today(), "公元201年9月2日");
+}
+
+TEST_F(Saves, ADamagedFileIsRefusedAndLeftOnDisk) {
+    startGame();
+    const std::string sound = fileOf(1);
+    std::string flipped = sound;
+    flipped[sound.size() / 2] ^= 1;
+    SaveManager hollow;
+    relaunch();
+    tap("继续游戏");
+
+    for (const std::string& bytes : {std::string(), sound.substr(0, sound.size() - 1), flipped, sound + "x",
+                                     std::string("somebody else's file"), hollow.toBytes()}) {
+        ASSERT_TRUE(storage::replace(CunDangManager::pathOf(1), bytes));
+        tap("存档1");
+        EXPECT_THAT(toasts(), ElementsAre("该存档已损坏，无法读取！"));
+        EXPECT_THAT(cities(), IsEmpty());
+        EXPECT_EQ(fileOf(1), bytes);
+    }
+}
+
+TEST_F(Saves, ALoadedGameStartsOnACleanMainScreen) {
+    startGame();
+    tap("势力");
+    tap("玩法");
+    run([] {
+        GameUIManager::系统提示("old news");
+        TiShiManager::打开提示("an old question", {});
+        CunDangManager::Instance->读取存档(1);
+    });
+    EXPECT_EQ(phone().stage.front(), &GameUIManager::Instance->游戏主界面);
+    tap("势力");
+    EXPECT_TRUE(canTap("玩法"));
+}
+
+} // namespace

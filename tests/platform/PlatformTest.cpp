@@ -1,0 +1,91 @@
+#include "platform/Markup.h"
+#include "platform/Random.h"
+#include "platform/Serializer.h"
+#include "platform/Stage.h"
+#include "platform/Timers.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Random;
+using platform::Timers;
+using testing::ElementsAre;
+
+TEST(Markup, OnlyCompleteColourPairsCount) {
+    EXPECT_EQ(ui::withoutMarkup("得<color=red>5</color>铢<color=#00ff00>。</color>"), "得5铢。");
+    for (const char* literal : {"<b>林</b>", "<color=red>林", "林</color>", "<color=>林</color>",
+                                "<color=red\" x=\"1>林</color>", "<color=</color>"})
+        EXPECT_EQ(ui::withoutMarkup(literal), literal);
+}
+
+TEST(RandomDraws, IncludeBothEndsAndSurviveBadRanges) {
+    const Random random(7);
+    std::set<int> seen;
+    for (int draw = 0; draw < 200; ++draw)
+        seen.insert(Random::between(-1, 2));
+    EXPECT_THAT(seen, ElementsAre(-1, 0, 1, 2));
+    EXPECT_EQ(Random::between(5, 4), 5);
+    EXPECT_EQ(Random::real(2, -3), 2);
+}
+
+TEST(Serializer, RefusesEveryTruncationAndEveryFlippedBit) {
+    using Record = std::vector<std::string>;
+    const std::string bytes = platform::encode(Record{"建安", "六年"});
+    EXPECT_THAT(platform::decode<Record>(bytes).value(), ElementsAre("建安", "六年"));
+    for (std::size_t bit = 0; bit < 8 * bytes.size(); ++bit) {
+        std::string flipped = bytes;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << bit % 8));
+        EXPECT_FALSE(platform::decode<Record>(flipped)) << bit;
+        EXPECT_FALSE(platform::decode<Record>(bytes.substr(0, bit / 8))) << bit;
+    }
+}
+
+TEST(Serializer, RefusesALengthBeyondTheFileEvenUnderAGoodChecksum) {
+    const std::string hugeLength = platform::encode(std::uint64_t{1} << 60);
+    EXPECT_FALSE(platform::decode<std::vector<std::string>>(hugeLength));
+    EXPECT_FALSE(platform::decode<std::string>(hugeLength));
+}
+
+class GameTimers : public testing::Test {
+protected:
+    void at(platform::Milliseconds time) {
+        now = time;
+        timers.runDue();
+    }
+
+    platform::Milliseconds now{};
+    ui::Stage stage;
+    Timers timers{[this] { return now; }};
+    int ticks = 0;
+};
+
+TEST_F(GameTimers, AStallIsNotFollowedByARushOfTicks) {
+    timers.every(1s, [this] { ++ticks; });
+    at(10s);
+    at(10'999ms);
+    EXPECT_EQ(ticks, 1);
+    at(11s);
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(GameTimers, StandStillWhileSuspendedButTheServicesRunOn) {
+    bool served = false;
+    timers.every(1s, [this] { ++ticks; });
+    timers.after(
+        2s, [&] { served = true; }, Timers::Owner::Service);
+    at(400ms);
+    timers.suspendGame();
+    at(5s);
+    EXPECT_TRUE(served);
+    timers.resumeGame();
+    at(5599ms);
+    EXPECT_EQ(ticks, 0);
+    at(5600ms);
+    EXPECT_EQ(ticks, 1);
+}
+
+} // namespace
