@@ -18,6 +18,7 @@
 #include "Core/TiShiManager.h"
 #include "Core/TimeManager.h"
 #include "Faction/FactionAi.h"
+#include "Faction/LishiManager.h"
 #include "Faction/ShiLiManager.h"
 #include "Household/BaiYeManager.h"
 #include "Household/JiaZuManager.h"
@@ -41,6 +42,7 @@ struct Game::Components {
 
     ShiLiManager shiLi;
     FactionAi factionAi;
+    LishiManager lishi;
 
     GuanZhiManager guanZhi;
     JueWeiData jueWeiData;

@@ -17,10 +17,6 @@ using platform::Random;
 namespace {
 
 constexpr int kYearlyRecruitments = 5;
-constexpr int kCaoCao = 1;
-constexpr int kYuanShao = 2;
-constexpr int kSunQuan = 4;
-constexpr int kLiuBiao = 8;
 
 struct FactionSeed {
     int id;
@@ -120,8 +116,8 @@ void ShiLiData::初始化执行逻辑() {
     }
     for (const FactionSeed& seed : kFactionSeeds)
         新增外交(seed.id);
-    setRelation(kCaoCao, kYuanShao, kWarRelation);
-    setRelation(kYuanShao, kCaoCao, kWarRelation);
+    setRelation(FactionOf::曹操, FactionOf::袁绍, kWarRelation);
+    setRelation(FactionOf::袁绍, FactionOf::曹操, kWarRelation);
     for (const ForeignState& state : kForeignStates)
         新增副本(state.id, state.name, state.troops);
 }
@@ -145,7 +141,7 @@ void ShiLiData::新增势力(int id, std::string_view name, int leader, int capi
         .盔甲 = Random::between(1000, 1500),
         .战马 = Random::between(1000, 1500),
         .战弓 = Random::between(1000, 1500),
-        .战船 = id == kSunQuan || id == kLiuBiao ? Random::between(45, 60) : 0,
+        .战船 = id == FactionOf::孙权 || id == FactionOf::刘表 ? Random::between(45, 60) : 0,
         .攻城车 = Random::between(1, 5),
         .抛石机 = Random::between(1, 5),
     });

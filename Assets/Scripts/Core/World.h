@@ -12,6 +12,11 @@ constexpr int kPlayerId = 1000;
 constexpr int kOwnFactionId = 0;
 constexpr int kLordCount = 10;
 
+/// The IDs of the lords' factions: `FactionOf::刘备`.
+struct FactionOf {
+    enum : int { 曹操 = 1, 袁绍, 刘备, 孙权, 马腾, 张鲁, 刘璋, 刘表, 士燮, 公孙度 };
+};
+
 /// The lords of factions 1 to 10.
 constexpr std::array<std::string_view, kLordCount> kLordNames{
     "曹操", "袁绍", "刘备", "孙权", "马腾", "张鲁", "刘璋", "刘表", "士燮", "公孙度",

@@ -67,7 +67,13 @@ public:
     void 控制介绍界面显示() { 势力玩法介绍界面.toggle(); }
     void 更新UI();
 
-    // Simulation.cpp
+    // Simulation.cpp. The calendar's hooks, which act on every faction alike.
+
+    static void 每月兵俸发放();
+    static void 势力数值增减();
+    static void 每日粮食减少();
+    static void 势力灭亡判断();
+    static void 势力人口变化();
 
     // InternalAffairs.cpp
 

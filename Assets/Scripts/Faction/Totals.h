@@ -13,3 +13,10 @@ Amount sumOverCities(int factionId, Measure measure) {
             gain(total, std::invoke(measure, city));
     return total;
 }
+
+/// Whether a faction holds a city that passes a test.
+template <class Test>
+bool holdsCityThat(int factionId, Test test) {
+    return std::any_of(cities().begin(), cities().end(),
+                       [&](const 城池属性& city) { return city.归属势力 == factionId && test(city); });
+}

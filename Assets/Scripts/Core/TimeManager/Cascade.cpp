@@ -16,7 +16,7 @@
 #include "Core/PlayerData.h"
 #include "Core/ShiLiData.h"
 #include "Faction/FactionAi.h"
-//> #include "Faction/LishiManager.h"
+#include "Faction/LishiManager.h"
 #include "Faction/ShiLiManager.h"
 #include "Household/BaiYeManager.h"
 #include "Household/JiaZuManager.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-//> constexpr std::array kLordsTurnDays{1, 8, 15, 23, 30};
+constexpr std::array kLordsTurnDays{1, 8, 15, 23, 30};
 
 //> constexpr std::array kInterstitialYears{208, 220, 230, 240, 260, 280, 300};
 
@@ -62,15 +62,15 @@ void dieIfSpent() {
 } // namespace
 
 void TimeManager::每日执行逻辑() const {
-    //> LishiManager::Instance->判断历史事件();
-    //> const bool dayOfWar = platform::Random::between(0, 20) == 1;
+    LishiManager::判断历史事件();
+    const bool dayOfWar = platform::Random::between(0, 20) == 1;
     ShiLiManager::检测势力首府有效性();
-    //> if (contains(kLordsTurnDays, 日))
-    //>     FactionAi::Instance->势力AI();
-    //> if (dayOfWar) {
-    //>     FactionAi::Instance->诸侯之间战争();
-    //>     FactionAi::Instance->诸侯对玩家战争();
-    //> }
+    if (contains(kLordsTurnDays, 日))
+        FactionAi::势力AI();
+    if (dayOfWar) {
+        FactionAi::诸侯之间战争();
+        FactionAi::Instance->诸侯对玩家战争();
+    }
 
     if (日 == 1)
         runMonthlyBlock();
@@ -83,11 +83,11 @@ void TimeManager::每日执行逻辑() const {
     //> household().农田托管系统执行逻辑();
     //> household().农作物秋收();
     household().孕期检查();
-    //> ShiLiManager::Instance->每日粮食减少();
+    ShiLiManager::每日粮食减少();
     household().家族成员死亡判断();
-    //> ShiLiManager::Instance->势力灭亡判断();
+    ShiLiManager::势力灭亡判断();
     player().统治权过低死亡();
-    //> ShiLiManager::Instance->势力人口变化();
+    ShiLiManager::势力人口变化();
     if (CunDangManager::Instance->是否开启自动存档)
         CunDangManager::Instance->游戏中自动存档();
     dieIfSpent();
@@ -115,8 +115,8 @@ void TimeManager::runMonthlyBlock() {
     household().家族成员年龄增长逻辑();
     household().家族仆役自动恢复健康();
     //> ChengJiuManager::Instance->刷新成就状态();
-    //> ShiLiManager::Instance->每月兵俸发放();
-    //> ShiLiManager::Instance->势力数值增减();
+    ShiLiManager::每月兵俸发放();
+    ShiLiManager::势力数值增减();
     //> CityManager::Instance->城池数值增减();
     //> GuanZhiManager::Instance->发放官职待办事务();
     //> GuanZhiManager::Instance->发放领导待办事务();
