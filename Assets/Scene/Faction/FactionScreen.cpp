@@ -2,6 +2,7 @@
 
 #include "Faction/ShiLiManager.h"
 #include "Scene/Common.h"
+#include "Scene/Faction/DiplomacyScreen.h"
 
 namespace scene {
 namespace {
@@ -34,7 +35,7 @@ Element entries() {
 
         //> entry("army", "军事", ...),
 
-        //> entry("diplomacy", "外交", ...),
+        entry("diplomacy", "外交", &ShiLiManager::控制外交界面显示),
 
         //> entry("mastery", "精通", ...),
         //> entry("expand", "扩张", ...),
@@ -72,6 +73,7 @@ Element factionScreen() {
             card({ledger("武库"), ledger(realm.势力界面_武库武备)}).gap(Space::Tight),
         }),
         actions({entries()}),
+        diplomacyScreen(),
         help(realm),
     });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Core/Arithmetic.h"
+#include "Faction/DiplomacyTerms.h"
+#include "Faction/WaiJiaoItem.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 
@@ -90,6 +92,43 @@ public:
 
     // Diplomacy.cpp
 
+    ui::Panel 势力_外交界面;
+    ui::List 外交列表父物体;
+    ui::Template<WaiJiaoItem> 外交信息条;
+    /// The faction at which every act of diplomacy is aimed.
+    int 预操作外交号 = 0;
+    ui::Panel 外交详情界面;
+    ui::Label 外交详情_使臣标题;
+    ui::Label 外交详情_我与对方关系;
+    ui::Label 外交详情_对方与我关系;
+    ui::Label 外交详情界面_日志内容;
+    ui::Scroll 外交详情界面_滑动条;
+    ui::Panel 外交_交易界面;
+    ui::Input 外交交易_粮食输入框;
+    ui::Input 外交交易_铁输入框;
+    ui::Panel 外交_给予界面;
+    ui::Input 外交给予_钱输入框;
+    ui::Panel 外交_索取界面;
+    ui::Input 外交索取_钱输入框;
+
+    /// Only the player's own side of the relation counts.
+    static bool isAtWarWith(int factionId);
+    void 控制外交界面显示();
+    static void 请求会见外使();
+    static void 结束外交会谈();
+    void 外交_宣战() const;
+    void 外交_议和() const;
+    void 外交_交易() const;
+    void 外交交易_玩家进口();
+    void 外交交易_玩家出口();
+    void 关闭交易界面() { 外交_交易界面.hide(); }
+    void 外交_给予() const;
+    static void 外交给予_确定索取();
+    void 关闭给予界面() { 外交_给予界面.hide(); }
+    void 外交_索取() const;
+    static void 外交索取_确定索取();
+    void 关闭索取界面() { 外交_索取界面.hide(); }
+
     // Court.cpp
 
     // Expansion.cpp
@@ -104,4 +143,27 @@ private:
     void 计算首府(int factionId);
     void 计算府库及武库(int factionId);
     void 计算基础值及赋税等级(int factionId);
+
+    // Diplomacy.cpp
+    void 刷新外交列表();
+    void 请求会见外使逻辑();
+    void 控制会见使臣界面();
+    void 结束外交会谈逻辑();
+    void 刷新外交关系();
+    void 新增外交日志(std::string_view line);
+    std::string 对方大使角色显示() const;
+    void 加深外交势力双方关系(int amount) const;
+    void 扣除外交势力双方关系(int amount) const { 加深外交势力双方关系(-amount); }
+    void proposeInPeace(std::string question, ui::Action act) const;
+    void conclude(std::string_view outcome, std::string_view envoysReply);
+    void 外交_宣战逻辑();
+    void 外交_议和逻辑();
+    void 外交_交易逻辑() { 外交_交易界面.show(); }
+    void 外交交易_玩家进口逻辑(diplomacy::Cargo cargo, Amount price);
+    void 外交交易_玩家出口逻辑(diplomacy::Cargo cargo, Amount price);
+    void closeDeal(Amount price, std::string_view outcome);
+    void 外交_给予逻辑() { 外交_给予界面.show(); }
+    void 外交给予_确定给予逻辑();
+    void 外交_索取逻辑() { 外交_索取界面.show(); }
+    void 外交索取_确定索取逻辑();
 };
