@@ -1,9 +1,15 @@
 #include "Game.h"
 
+#include "AdsScrpit/ChapingAd.h"
+#include "AdsScrpit/MainScenes.h"
+#include "AdsScrpit/RewardedAdsScript.h"
+#include "AdsScrpit/bannerScenes.h"
+#include "AdsScrpit/vidoeScenes.h"
 #include "Career/GuanZhiManager.h"
 #include "Career/JueSeManager.h"
 #include "Career/JueWeiData.h"
 #include "Career/ShiShiManager.h"
+#include "Career/SuiJiShiJianManager.h"
 #include "City/CityManager.h"
 #include "City/LordManager.h"
 #include "City/XingDongManager.h"
@@ -48,6 +54,7 @@ struct Game::Components {
     JueWeiData jueWeiData;
     JueSeManager jueSe;
     ShiShiManager shiShi;
+    SuiJiShiJianManager suiJiShiJian;
 
     CityManager city;
     XingDongManager xingDong;
@@ -61,6 +68,12 @@ struct Game::Components {
     RewardManager reward;
     QianDaoManager qianDao;
     ChengJiuManager chengJiu;
+
+    MainScenes adStartUp;
+    bannerScenes banner;
+    ChapingAd interstitial;
+    vidoeScenes video;
+    RewardedAdsScript secondVideo;
 };
 
 Game::Game() : components_(std::make_unique<Components>()) {}
@@ -76,5 +89,6 @@ void Game::start() {
     stage.step([this] {
         GameUIManager::switchTo(components_->gameUi.开始界面);
         SoundManager::播放主界面音乐();
+        MainScenes::start();
     });
 }

@@ -2,6 +2,8 @@
 #include "Scene/Scene.h"
 #include "platform/Random.h"
 #include "platform/Stage.h"
+#include "platform/local/LocalMediation.h"
+#include "platform/local/LocalVideoAds.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtAudio.h"
 #include "platform/qt/QtTimers.h"
@@ -20,10 +22,14 @@ int main(int argc, char* argv[]) {
     platform::Random random;
     ui::Stage stage;
     QtTimers timers;
+    platform::local::LocalMediation mediation;
+    platform::local::LocalVideoAds videoAds;
 
     Game game;
     scene::build();
     game.start();
+    // The services answer before the window opens, so the banner is part of the first layout.
+    timers.runDue();
 
     SceneWindow window;
     QObject::connect(&window, &SceneWindow::presented, [&] { timers.rearm(); });

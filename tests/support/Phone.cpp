@@ -5,6 +5,7 @@
 Phone::Phone(std::string dataFolder) : application(std::move(dataFolder)) {
     scene::build();
     game.start();
+    timers.runDue();
 }
 
 void Phone::advance(platform::Milliseconds time) {

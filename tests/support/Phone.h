@@ -5,6 +5,8 @@
 #include "platform/Audio.h"
 #include "platform/Stage.h"
 #include "platform/Timers.h"
+#include "platform/local/LocalMediation.h"
+#include "platform/local/LocalVideoAds.h"
 
 struct FakeApplication : platform::Application {
     explicit FakeApplication(std::string path) : folder(std::move(path)) {}
@@ -45,5 +47,7 @@ struct Phone {
     FakeAudio audio;
     ui::Stage stage;
     platform::Timers timers{[this] { return now; }};
+    platform::local::LocalMediation mediation;
+    platform::local::LocalVideoAds videoAds;
     Game game;
 };

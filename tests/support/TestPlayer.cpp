@@ -1,12 +1,25 @@
 #include "support/TestPlayer.h"
 
+#include "Career/SuiJiShiJianManager.h"
 #include "Core/GameUIManager.h"
 #include "Core/Lookup.h"
 #include "Core/Text.h"
 #include "Core/TiShiDst.h"
 #include "Core/TimeManager.h"
+#include "platform/local/AdPage.h"
 
 #include <stdexcept>
+
+namespace {
+
+using platform::local::AdPage;
+
+bool isPlaying(AdPage::Format format) {
+    const auto* ad = ui::as<AdPage>(ui::Stage::Instance->front());
+    return ad && ad->format() == format;
+}
+
+} // namespace
 
 TestPlayer::TestPlayer(std::uint64_t seed) : draws(seed) {
     relaunch();
@@ -173,8 +186,40 @@ void TestPlayer::dawn(int month, int day) {
 
 void TestPlayer::dismissNotices() {
     act([&] {
-        while (ui::as<XTTSKDST>(phone_->stage.front()))
-            tap("知道了");
+        for (;;) {
+            if (ui::as<XTTSKDST>(phone_->stage.front()))
+                tap("知道了");
+            else if (ui::as<EventCard>(phone_->stage.front()) && canTap("放弃领取"))
+                tap("放弃领取");
+            else if (isPlaying(AdPage::Format::Interstitial))
+                closeInterstitial();
+            else
+                return;
+        }
+    });
+}
+
+void TestPlayer::watchVideo() {
+    if (!isPlaying(AdPage::Format::RewardedVideo))
+        throw std::runtime_error(join("no video is playing. The screen shows:\n", screen()));
+    act([&] {
+        while (isPlaying(AdPage::Format::RewardedVideo))
+            wait(*phone_->timers.untilNext());
+    });
+}
+
+void TestPlayer::skipVideo() {
+    leaveAd("放弃奖励");
+}
+
+void TestPlayer::closeInterstitial() {
+    leaveAd("关闭广告");
+}
+
+void TestPlayer::leaveAd(std::string_view caption) {
+    act([&] {
+        tap(caption);
+        wait(platform::Milliseconds::zero());
     });
 }
 

@@ -70,8 +70,15 @@ public:
     void passDays(int days);
     /// Sets the calendar to the eve of a day of this year, or of the next for 1 January, and lets it dawn.
     void dawn(int month, int day);
-    /// Closes prompts and declines offers until none is left.
+    /// Closes prompts and interstitials, and declines supplies, until none is left.
     void dismissNotices();
+
+    // Ads. Each of these throws unless such an ad is playing.
+
+    void watchVideo();
+    void skipVideo();
+    /// Leaves the prompts beneath it open.
+    void closeInterstitial();
 
     // Shortcuts
 
@@ -107,6 +114,8 @@ private:
     /// Runs an action of the player's, noting the toasts and prompts that it raises.
     void act(const ui::Action& action);
     void noteNotices();
+    /// Taps the button that leaves an ad, and lets the next ad load.
+    void leaveAd(std::string_view caption);
 
     TemporaryFolder dataFolder_;
     std::optional<Phone> phone_;

@@ -21,7 +21,7 @@ Element settingsScreen() {
         card("时间", {
             row({
                 button(hub.设置界面_流逝速度显示, &TimeManager::倍速控制),
-                //> button("获取倍速\r\n观看广告", &TimeManager::获取倍速权限),
+                button("获取倍速\r\n观看广告", &TimeManager::获取倍速权限),
             }),
         }),
         card("声音", {

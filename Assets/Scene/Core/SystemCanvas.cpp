@@ -1,5 +1,6 @@
 #include "Scene/Screens.h"
 
+#include "Career/SuiJiShiJianManager.h"
 #include "Core/GameUIManager.h"
 #include "Core/TiShiManager.h"
 
@@ -28,6 +29,16 @@ void arrangeDialog(TiShiDst& dialog) {
     });
 }
 
+void arrangeCard(EventCard& card) {
+    Elements options;
+    for (const auto& [caption, action] : card.options)
+        options.push_back(options.empty() ? primary(caption, action) : button(caption, action));
+    popup(card, card.title, kNoWayOut, {
+        well({emblem("scroll").size(52).tone(Tone::Bronze), text(card.text)}),
+        actions({column(options)}),
+    });
+}
+
 } // namespace
 
 Element systemCanvas() {
@@ -35,6 +46,7 @@ Element systemCanvas() {
     hub.弹出提示内容.arrange = arrangeToast;
     hub.系统提示界面.arrange = arrangePrompt;
     TiShiManager::Instance->提示界面.arrange = arrangeDialog;
+    SuiJiShiJianManager::Instance->随机事件模板.arrange = arrangeCard;
     return stack(hub.系统画布, {});
 }
 

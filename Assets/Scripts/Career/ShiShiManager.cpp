@@ -1,5 +1,6 @@
 #include "Career/ShiShiManager.h"
 
+#include "AdsScrpit/ChapingAd.h"
 #include "Core/CunDangManager.h"
 #include "Core/GameUIManager.h"
 #include "Core/PlayerData.h"
@@ -13,6 +14,7 @@ void ShiShiManager::打开死亡界面() {
     死亡状态 = true;
     死亡界面.show();
     CunDangManager::Instance->保存手动存档(CunDangManager::Instance->操作档号);
+    ChapingAd::Instance->showchaping();
 }
 
 void ShiShiManager::初始化介绍() {

@@ -8,6 +8,7 @@
 #include "Core/CunDangManager.h"
 #include "Core/GameUIManager.h"
 #include "Core/Text.h"
+#include "Core/TiShiManager.h"
 #include "Faction/ShiLiManager.h"
 #include "Household/BaiYeManager.h"
 #include "Household/JiaZuManager.h"
@@ -15,6 +16,7 @@
 #include "Household/ShopManager.h"
 #include "Services/ChengJiuManager.h"
 #include "Services/QianDaoManager.h"
+#include "Services/RewardManager.h"
 
 namespace {
 
@@ -96,6 +98,22 @@ void TimeManager::倍速控制() {
     GameUIManager::弹出提示(faster ? "您成功切换至2倍速！" : "您成功切换至正常速度！");
     开启时间流逝();
     GameUIManager::Instance->更新设置界面UI();
+}
+
+void TimeManager::获取倍速权限() const {
+    if (是否拥有倍速)
+        return GameUIManager::弹出提示("您本存档已经拥有倍速权限了！");
+    TiShiManager::打开提示("您确定要通过观看广告获取倍速权限吗？\r\n【倍速权限仅本存档有效】",
+                           &TimeManager::获取倍速权限逻辑);
+}
+
+void TimeManager::获取倍速权限逻辑() {
+    RewardManager::SetID(Reward::DoubleSpeed);
+}
+
+void TimeManager::unlockDoubleSpeed() {
+    是否拥有倍速 = true;
+    GameUIManager::弹出提示("您获得了倍速权限！请注意，倍速权限仅本存档有效。");
 }
 
 void TimeManager::时间流逝逻辑() {

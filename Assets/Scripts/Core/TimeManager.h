@@ -35,6 +35,8 @@ public:
     /// The time between two ticks.
     platform::Milliseconds 流逝速度() const;
     void 倍速控制();
+    void 获取倍速权限() const;
+    void unlockDoubleSpeed();
     /// One tick.
     void 时间流逝逻辑();
 
@@ -42,6 +44,7 @@ public:
     static void 势力征收钱粮计算();
 
 private:
+    static void 获取倍速权限逻辑();
     void 界面显示判断();
     void advanceDate();
     std::string_view 季节判断() const;

@@ -1,5 +1,117 @@
 #include "Services/RewardManager.h"
 
+#include "AdsScrpit/RewardedAdsScript.h"
+#include "AdsScrpit/vidoeScenes.h"
+#include "Career/GuanZhiManager.h"
+#include "Career/JueSeManager.h"
+#include "Career/ShiShiManager.h"
+#include "Career/SuiJiShiJianManager.h"
+#include "City/CityManager.h"
+#include "City/XingDongManager.h"
+#include "Core/GameUIManager.h"
+#include "Core/PlayerData.h"
+#include "Core/Text.h"
+#include "Core/TimeManager.h"
+#include "Faction/ShiLiManager.h"
+#include "Household/BaiYeManager.h"
+#include "Household/JiaZuManager.h"
+#include "Household/MaoYiManager.h"
+#include "Household/ShopManager.h"
+#include "Services/QianDaoManager.h"
+#include "platform/Random.h"
+
+using platform::Random;
+
 void RewardManager::初始化数据() {
     剩余主动弹出广告次数 = 70;
+}
+
+void RewardManager::SetID(Reward reward) {
+    Instance->奖励ID = reward;
+    播放广告();
+}
+
+void RewardManager::播放广告() {
+    if (vidoeScenes::Instance->isReady())
+        vidoeScenes::Instance->showVideo();
+    else
+        RewardedAdsScript::Instance->ShowAd();
+}
+
+void RewardManager::SendReward() {
+    //> The blank lines and the default go with the last `//>`.
+    switch (奖励ID) {
+    case Reward::None:
+        return;
+
+        //> case Reward::Revival: return ...;
+
+        //> case Reward::Healing: return ...;
+
+        //> case Reward::LuckyBox: return ...;
+
+        //> case Reward::Ransom: return ...;
+
+        //> case Reward::DoubleRollCall: return ...;
+
+    case Reward::MoneySupply: return supplyMoney();
+    case Reward::GrainSupply: return supplyGrain();
+    case Reward::NewYearSupply:
+        return supplyMoneyAndGrain();
+
+        //> case Reward::CaravanTrip: return ...;
+
+        //> case Reward::SkipJourney: return ...;
+
+        //> case Reward::Muster: return ...;
+
+        //> case Reward::Scouting: return ...;
+
+        //> case Reward::Authority: return ...;
+
+    case Reward::DoubleSpeed:
+        return TimeManager::Instance->unlockDoubleSpeed();
+
+        //> case Reward::CityName: return ...;
+
+        //> case Reward::Defection: return ...;
+
+        //> case Reward::StateName: return ...;
+
+    default: return;
+    }
+}
+
+void RewardManager::判断广告弹出() const {
+    if (剩余主动弹出广告次数 <= 0)
+        return;
+    if (TimeManager::isToday(5, 15))
+        SuiJiShiJianManager::事件7_助战物资_钱();
+    else if (TimeManager::isToday(9, 15))
+        SuiJiShiJianManager::事件8_助战物资_粮();
+    else if (TimeManager::isNewYear())
+        SuiJiShiJianManager::事件9_助战物资_钱粮();
+}
+
+void RewardManager::supplyMoney() {
+    --剩余主动弹出广告次数;
+    const int money = Random::between(1300, 1700);
+    gain(player().钱, money);
+    GameUIManager::弹出提示(join("观看完毕，钱+", money, "铢！"));
+}
+
+void RewardManager::supplyGrain() {
+    --剩余主动弹出广告次数;
+    const int grain = Random::between(550, 700);
+    gain(household().我的家族_粮食, grain);
+    GameUIManager::弹出提示(join("观看完毕，家族粮食+", grain, "斤！"));
+}
+
+void RewardManager::supplyMoneyAndGrain() {
+    --剩余主动弹出广告次数;
+    const int grain = Random::between(600, 850);
+    const int money = Random::between(430, 650);
+    gain(household().我的家族_粮食, grain);
+    gain(player().钱, money);
+    GameUIManager::弹出提示(join("观看完毕，钱+", money, "铢，家族粮食+", grain, "斤！"));
 }

@@ -1,5 +1,6 @@
 #include "Core/GameUIManager.h"
 
+#include "AdsScrpit/ChapingAd.h"
 #include "Core/CunDangManager.h"
 #include "Core/TiShiManager.h"
 #include "Core/TimeManager.h"
@@ -32,6 +33,7 @@ void GameUIManager::设置界面_返回主界面() {
 void GameUIManager::设置界面_返回主界面逻辑() {
     switchTo(开始界面);
     TimeManager::Instance->关闭时间流逝();
+    ChapingAd::Instance->showchaping();
 }
 
 void GameUIManager::主音乐播放器音量调节() const {

@@ -3,7 +3,7 @@
 
 #include "Core/TimeManager.h"
 
-//> #include "AdsScrpit/ChapingAd.h"
+#include "AdsScrpit/ChapingAd.h"
 #include "Career/GuanZhiManager.h"
 #include "Career/JueWeiData.h"
 #include "Career/ShiShiManager.h"
@@ -30,7 +30,7 @@ namespace {
 
 constexpr std::array kLordsTurnDays{1, 8, 15, 23, 30};
 
-//> constexpr std::array kInterstitialYears{208, 220, 230, 240, 260, 280, 300};
+constexpr std::array kInterstitialYears{208, 220, 230, 240, 260, 280, 300};
 
 void loseMonthlyHealth() {
     lose(player().健康值, player().心情值 <= 19 ? 11 : 10);
@@ -76,7 +76,7 @@ void TimeManager::每日执行逻辑() const {
         runMonthlyBlock();
 
     //> BaiYeManager::Instance->借款判断计算();
-    //> RewardManager::Instance->判断广告弹出();
+    RewardManager::Instance->判断广告弹出();
     //> BaiYeManager::Instance->判断存款到期();
     //> MaoYiManager::Instance->每日执行逻辑();
     //> household().日耗逻辑();
@@ -91,8 +91,8 @@ void TimeManager::每日执行逻辑() const {
     if (CunDangManager::Instance->是否开启自动存档)
         CunDangManager::Instance->游戏中自动存档();
     dieIfSpent();
-    //> if (isToday(1, 20) && contains(kInterstitialYears, 年))
-    //>     ChapingAd::Instance->showchaping();
+    if (isToday(1, 20) && contains(kInterstitialYears, 年))
+        ChapingAd::Instance->showchaping();
 }
 
 void TimeManager::runMonthlyBlock() {

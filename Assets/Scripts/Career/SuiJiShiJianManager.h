@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Widgets.h"
+
+/// A choice that holds the calendar until one of its options closes it.
+struct EventCard : ui::Panel {
+    static constexpr std::string_view kName = "随机事件模板";
+
+    struct Option {
+        std::string caption;
+        ui::Action action;
+    };
+
+    EventCard(std::string heading, std::string story, std::vector<Option> choices);
+
+    ui::Label title;
+    ui::Label text;
+    const std::vector<Option> options;
+};
+
+/// The event cards.
+class SuiJiShiJianManager : public platform::Component<SuiJiShiJianManager> {
+public:
+    using Option = EventCard::Option;
+
+    ui::Template<EventCard> 随机事件模板;
+
+    /// An option without a caption is left out. The card stays until an action closes it.
+    static void 触发随机事件(std::string title, std::string text, std::initializer_list<Option> options);
+    /// Removes the newest card, if there is one.
+    static void 关闭随机事件();
+
+    // Affairs.cpp
+
+    // Offers.cpp
+
+    static void 事件7_助战物资_钱();
+    static void 事件8_助战物资_粮();
+    static void 事件9_助战物资_钱粮();
+};

@@ -1,0 +1,33 @@
+// The cards that offer something for a video.
+
+#include "Career/SuiJiShiJianManager.h"
+
+#include "Services/RewardManager.h"
+
+namespace {
+
+void offerSupplies(const char* title, Reward supplies) {
+    const auto accept = [supplies] {
+        RewardManager::SetID(supplies);
+        SuiJiShiJianManager::关闭随机事件();
+    };
+    SuiJiShiJianManager::触发随机事件(
+        title,
+        "启禀主公，系统为您送来一份超级丰厚的物资，主公需要观看广告后方可领取哦！\r\n"
+        "【请主公看个广告放松一下吧~还有超级丰厚的物资可领哦！】",
+        {{"观看领取", accept}, {"放弃领取", &SuiJiShiJianManager::关闭随机事件}});
+}
+
+} // namespace
+
+void SuiJiShiJianManager::事件7_助战物资_钱() {
+    offerSupplies("四月补给物资", Reward::MoneySupply);
+}
+
+void SuiJiShiJianManager::事件8_助战物资_粮() {
+    offerSupplies("九月补给物资", Reward::GrainSupply);
+}
+
+void SuiJiShiJianManager::事件9_助战物资_钱粮() {
+    offerSupplies("新年补给物资", Reward::NewYearSupply);
+}
