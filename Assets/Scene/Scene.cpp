@@ -37,7 +37,7 @@ void build() {
         factionScreen(),
         citiesScreen(),
         //> siegeScreen(),
-        //> generalsScreen(),
+        generalsScreen(),
         //> familyScreen(),
         //> tradesScreen(),
         //> caravansScreen(),

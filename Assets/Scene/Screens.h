@@ -26,6 +26,7 @@ Element deathScreen();
 
 // City/
 Element citiesScreen();
+Element generalsScreen();
 
 // Household/
 

@@ -97,7 +97,7 @@ void TimeManager::每日执行逻辑() const {
 
 void TimeManager::runMonthlyBlock() {
     ShiLiData::Instance->每年征兵次数恢复();
-    //> LordManager::Instance->武将自动增长数值();
+    LordManager::武将自动增长数值();
     //> BaiYeManager::Instance->恢复比武次数();
     GameUIManager::清空日志();
     player().每年功勋增长();
