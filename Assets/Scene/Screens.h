@@ -27,6 +27,8 @@ Element deathScreen();
 // City/
 Element citiesScreen();
 Element generalsScreen();
+Element actionsScreen();
+Element journeyScreen();
 
 // Household/
 

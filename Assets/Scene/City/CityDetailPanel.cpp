@@ -64,7 +64,7 @@ Element governance(CityManager& towns) {
 /// What anybody may try, whoever holds the city.
 Element ventures() {
     return row({
-        //> button("前往", &CityManager::前往此城池),
+        button("前往", &CityManager::前往此城池),
 
         //> primary("攻城", &BattleCityManager::控制攻城界面),
     });

@@ -9,6 +9,7 @@ namespace scene {
 
 // On the city screen
 ui::Element cityDetailPanel();
+ui::Element riverPanel();
 
 // On a city's detail
 

@@ -3,6 +3,7 @@
 #include "City/LordManager.h"
 #include "Core/LordData.h"
 #include "Core/PlayerData.h"
+#include "Scene/City/CityPanels.h"
 #include "Scene/Common.h"
 
 namespace scene {
@@ -71,15 +72,15 @@ Element detailPopup(LordManager& court) {
 
 Element generalsScreen() {
     LordManager& court = *LordManager::Instance;
-    std::vector<std::string> factionOptions = optionsOf(kLordNames, {"自立势力"});
-    factionOptions.emplace_back("全部势力");
+    std::vector<std::string> options = factionOptions();
+    options.emplace_back("全部势力");
     const Action filter = [&court] {
         court.刷新武将列表();
         court.武将列表父物体.setValue(Scroll::kTop);
     };
     return sheet(court.武将界面, "武将", onClose(&LordManager::控制武将界面显示), {
         row({
-            dropdown(court.势力显示选择框, factionOptions, filter),
+            dropdown(court.势力显示选择框, options, filter),
             note([&court] { return join("共", std::ssize(court.武将列表父物体.children()), "位武将"); })
                 .alignedRight()
                 .place(Align::Center),

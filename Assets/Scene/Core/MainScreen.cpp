@@ -72,7 +72,7 @@ Element entries() {
         //> entry("family", "家族", ...),
         //> entry("trades", "百业", ...),
         //> entry("caravan", "贸易", ...),
-        //> entry("action", "行动", ...),
+        entry("action", "行动", &XingDongManager::控制行动界面显示),
         //> entry("market", "集市", ...),
         //> entry("rollcall", "点卯", &QianDaoManager::控制点卯界面显示),
         //> entry("achievement", "成就", &ChengJiuManager::控制成就界面显示),

@@ -93,7 +93,35 @@ public:
 
     // Travel.cpp
 
-    // River.cpp
+    void 前往此城池() const;
+    /// Ends a journey that started from a city's detail.
+    void 到达目的地逻辑();
+
+    // River.cpp. What is committed to a battle is in no save, so its panel has no way out but victory,
+    // defeat or withdrawal.
+
+    ui::Panel 水域界面;
+    ui::Label 水域_占领显示;
+    ui::Panel 水域_备战界面;
+    ui::Input 水域_参战战船输入框;
+    ui::Input 水域_参战水军输入框; ///< Marines on each ship.
+    ui::Panel 水域_战斗界面;
+    ui::Label 水域_战况显示;
+    int 预攻击水域号 = 0;
+    Amount 水战_我方战船 = 0;
+    Amount 水战_我方水军 = 0;
+    Amount 水战_敌方战船 = 0;
+    Amount 水战_敌方水军 = 0;
+
+    static Amount 获取首府水军();
+    void 控制水域界面显示();
+    /// Takes the number of a section.
+    void 水域界面_控制水域(int number);
+    void 关闭水域备战界面() { 水域_备战界面.hide(); }
+    void 水域备战_完成();
+    /// One round.
+    void 水域交战();
+    void 水战_撤军();
 
 private:
     // Browsing.cpp
@@ -102,7 +130,9 @@ private:
 
     // Renaming.cpp
 
-    // Travel.cpp
-
     // River.cpp
+    void 更新水域占领区域UI();
+    void 更新水战UI();
+    /// Ends the battle: every ship and the surviving marines return.
+    void sailHome();
 };

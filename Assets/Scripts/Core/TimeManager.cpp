@@ -38,6 +38,25 @@ bool isMajorPanelShown() {
     return std::any_of(panels.begin(), panels.end(), [](const ui::Panel* panel) { return panel->isShown(); });
 }
 
+/// An event card does not hold a journey up.
+bool isPromptOrDialogOpen() {
+    const ui::Panel& canvas = GameUIManager::Instance->系统画布;
+    return canvas.find(XTTSKDST::kName) || canvas.find(TiShiDst::kName);
+}
+
+/// A journey arrives on the tick after its countdown has run out.
+void advanceJourney() {
+    XingDongManager& plans = *XingDongManager::Instance;
+    if (plans.到达时间倒计时 > 0) {
+        if (!isPromptOrDialogOpen())
+            plans.setCountdown(plans.到达时间倒计时 - 1);
+    } else if (plans.行动界面.isShown()) {
+        plans.到达目的地逻辑();
+    } else if (CityManager::Instance->城池界面.isShown()) {
+        CityManager::Instance->到达目的地逻辑();
+    }
+}
+
 } // namespace
 
 int TimeManager::daysInMonth(int month) {
@@ -125,6 +144,8 @@ void TimeManager::时间流逝逻辑() {
 }
 
 void TimeManager::界面显示判断() {
+    if (XingDongManager::Instance->行动途中界面.isShown())
+        advanceJourney();
     是否流逝 = !isMajorPanelShown() && !GameUIManager::awaitsAnswer();
 }
 

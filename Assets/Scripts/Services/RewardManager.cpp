@@ -61,7 +61,8 @@ void RewardManager::SendReward() {
 
         //> case Reward::CaravanTrip: return ...;
 
-        //> case Reward::SkipJourney: return ...;
+    case Reward::SkipJourney:
+        return XingDongManager::Instance->setCountdown(0);
 
         //> case Reward::Muster: return ...;
 

@@ -76,7 +76,8 @@ void LordManager::家族详情_赠送礼品逻辑(Amount gifts) {
 void LordManager::家族详情_势力赠送礼品() {
     if (!player().isRuler())
         return GameUIManager::弹出提示("您不是诸侯或皇帝！");
-    TiShiManager::打开提示("您确定要从府库支出800万铢来提升关系1-3点吗？", &LordManager::家族详情_势力赠送礼品逻辑);
+    TiShiManager::打开提示("您确定要从府库支出800万铢来提升关系1-3点吗？",
+                           &LordManager::家族详情_势力赠送礼品逻辑);
 }
 
 void LordManager::家族详情_势力赠送礼品逻辑() {

@@ -108,7 +108,7 @@ void TimeManager::runMonthlyBlock() {
     //> GuanZhiManager::Instance->发放官职俸禄();
     //> ShiLiManager::Instance->玩家诸侯月供();
     //> ShiLiManager::Instance->玩家皇帝月供();
-    //> XingDongManager::Instance->恢复行动次数();
+    XingDongManager::Instance->恢复行动次数();
     renewMonthlyAllowances();
     household().家族成员健康减少逻辑();
     //> household().月耗逻辑();

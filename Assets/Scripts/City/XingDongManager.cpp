@@ -1,5 +1,0 @@
-#include "City/XingDongManager.h"
-
-void XingDongManager::初始化数据() {
-    行动次数 = 3;
-}
