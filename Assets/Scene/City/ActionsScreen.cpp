@@ -37,7 +37,7 @@ Element pursuits() {
 Element provincePicker(XingDongManager& plans) {
     Elements provinces;
     for (int province = 0; province < kProvinceCount; ++province)
-        provinces.push_back(button(provinceName(province), call(&XingDongManager::打开行动目标城池列表界面, province)));
+        provinces.push_back(button(provinceName(province), call(&XingDongManager::行动选择目标州, province)));
     return popup(plans.行动界面_目标州界面, "前往何州", onClose(&XingDongManager::控制行动目标州界面), {
         grid(4, provinces).gap(Space::Tight),
         note("初到一城，可增名望。"),

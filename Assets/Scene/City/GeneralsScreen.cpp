@@ -29,7 +29,7 @@ std::string giftCaption(const LordManager& court) {
 }
 
 Element giftPopup(LordManager& court) {
-    return popup(court.武将批量送礼界面, "赠送礼品", onClose(&LordManager::控制赠送礼品界面显示), {
+    return popup(court.武将批量送礼界面, "赠送礼品", onClose(&LordManager::关闭武将批量赠送界面), {
         card({
             heading(lineOf(court.武将详情_武将名称, 0)),
             relationGauge(court, lineOf(court.武将详情_武将关系, 0)),
@@ -56,7 +56,7 @@ Element detailPopup(LordManager& court) {
             relationGauge(court, court.武将详情_武将关系),
         }),
         grid(2, {
-            button(join("赠送礼品\r\n每份", LordManager::kGiftPrice, "铢"), &LordManager::控制赠送礼品界面显示),
+            button(join("赠送礼品\r\n每份", LordManager::kGiftPrice, "铢"), &LordManager::家族详情_赠送礼品),
             button(join("势力赠礼\r\n府库", LordManager::kFactionGiftPrice / 10'000, "万铢"),
                    &LordManager::家族详情_势力赠送礼品),
             button([] { return join("切磋武艺\r\n您的武力", player().武力值); }, &LordManager::家族详情_切磋武艺),

@@ -59,7 +59,8 @@ public:
     ui::Panel 武将批量送礼界面;
     ui::Input 批量送礼输入框;
 
-    void 控制赠送礼品界面显示() { 武将批量送礼界面.toggle(); }
+    void 家族详情_赠送礼品() { 控制赠送礼品界面显示(); }
+    void 关闭武将批量赠送界面() { 控制赠送礼品界面显示(); }
     void 赠送礼品() const;
     static void 家族详情_势力赠送礼品();
     static void 家族详情_切磋武艺();
@@ -71,6 +72,7 @@ private:
     void 刷新武将详情UI();
 
     // Dealings.cpp
+    void 控制赠送礼品界面显示() { 武将批量送礼界面.toggle(); }
     void 家族详情_赠送礼品逻辑(Amount gifts);
     void 家族详情_势力赠送礼品逻辑();
     void 家族详情_切磋武艺逻辑() const;

@@ -46,7 +46,7 @@ public:
     int 到达时间倒计时 = 0; ///< In ticks of the clock.
 
     void 控制行动目标州界面() { 行动界面_目标州界面.toggle(); }
-    void 打开行动目标城池列表界面(int province);
+    void 行动选择目标州(int province) { 打开行动目标城池列表界面(province); }
     void 关闭行动目标城池列表界面();
     void 前往目的地() const;
     static void askToSetOut();
@@ -68,6 +68,7 @@ private:
     void showPoints();
 
     // Journey.cpp
+    void 打开行动目标城池列表界面(int province);
     void 前往目的地逻辑();
     void 广告快速到达逻辑() const;
     void 原路返回逻辑();
