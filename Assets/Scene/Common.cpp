@@ -4,6 +4,7 @@
 #include "Core/Text.h"
 #include "Faction/ShiLiManager.h"
 #include "Household/JiaZuManager.h"
+#include "Scene/City/CityPanels.h"
 
 namespace scene {
 
@@ -18,6 +19,7 @@ std::string balanceOf(Purse whose) {
     case Purse::Own: return join("个人现钱:", player().钱, "铢");
     case Purse::Household: return join("家族钱财:", household().我的家族_钱财, "铢");
     case Purse::Treasury: return join("府库钱财:", ShiLiManager::返回府库钱财(player().势力序号), "铢");
+    case Purse::City: return join("城池钱财:", shownCity().钱财, "铢");
     }
     return {};
 }
@@ -29,6 +31,10 @@ Element purse(Purse whose) {
         emblem("coin").size(22).tone(Tone::Bronze),
         ledger([whose] { return balanceOf(whose); }).place(Align::Center),
     })});
+}
+
+std::string inTenThousands(Amount money) {
+    return join(money / 10'000, "万铢");
 }
 
 Element logView(Scroll& bar, Label& log) {

@@ -46,12 +46,14 @@ Element citiesScreen() {
         }),
         list(towns.城池列表父物体, {{"城池"}, {"州郡"}, {"势力"}}, "此处没有城池"),
         actions({
+            entry("map", "局势", &CityManager::控制城池局势界面显示),
 
             entry("shipyard", "水域", &CityManager::控制水域界面显示),
 
             entry("scroll", "玩法", &CityManager::控制城池介绍界面显示),
         }),
         cityDetailPanel(),
+        situationPanel(),
 
         riverPanel(),
 

@@ -58,6 +58,11 @@ Element closedGates(CityManager& towns) {
 
 Element governance(CityManager& towns) {
     return row(towns.有治理权限界面, {
+        entry("govern", "内政", &CityManager::控制城池内政界面显示),
+        entry("army", "军营", &CityManager::控制城池军营界面显示),
+        entry("caravan", "运输", &CityManager::打开运输列表界面),
+        entry("general", "驻将", &CityManager::控制本城武将列表界面),
+        entry("scroll", "更名", &CityManager::控制城池更名界面显示),
     }).gap(Space::Tight);
 }
 
@@ -72,6 +77,12 @@ Element ventures() {
 
 } // namespace
 
+const 城池属性& shownCity() {
+    static const 城池属性 kBlank;
+    const 城池属性* city = CityManager::Instance->selectedCity();
+    return city ? *city : kBlank;
+}
+
 Element cityDetailPanel() {
     CityManager& towns = *CityManager::Instance;
     return sheet(towns.城池详情界面, towns.城池详情_城池名称, onClose(&CityManager::关闭城池详情界面), {
@@ -83,6 +94,11 @@ Element cityDetailPanel() {
             column(towns.无治理权限界面, {note("只有本城太守与本势力的君主可以治理此城").centered()}),
             ventures(),
         })}),
+        cityAffairsPanel(),
+        barracksPanel(),
+        transportPanel(),
+        garrisonPanel(),
+        cityRenamingPanel(),
     });
 }
 

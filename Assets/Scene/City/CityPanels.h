@@ -10,8 +10,20 @@ namespace scene {
 // On the city screen
 ui::Element cityDetailPanel();
 ui::Element riverPanel();
+ui::Element situationPanel();
 
 // On a city's detail
+ui::Element cityAffairsPanel();
+ui::Element barracksPanel();
+ui::Element transportPanel();
+ui::Element garrisonPanel();
+ui::Element cityRenamingPanel();
+
+/// The city whose detail is open, or a blank one.
+const 城池属性& shownCity();
+
+/// Of troop type 1 to 4.
+std::string_view troopEmblem(int troopType);
 
 /// The options of a dropdown whose value is a faction's ID.
 std::vector<std::string> factionOptions();

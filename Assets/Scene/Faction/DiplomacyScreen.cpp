@@ -19,10 +19,6 @@ Tone moodOfTalks() {
     return atWar() ? Tone::Cinnabar : Tone::Jade;
 }
 
-std::string inTenThousands(Amount money) {
-    return join(money / 10'000, "万铢");
-}
-
 Element good(std::string_view emblemName, const char* name, Amount 势力属性::*stock, Amount Prices::*price, Input& field) {
     return card({
         row({

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "City/Cargo.h"
+#include "City/Improvements.h"
 #include "Core/CityData.h"
 #include "Core/World.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 
 class CityItem;
+class YunShuJieShouItem;
+class ZhujiangItem;
+enum class StockChange;
 
 /// The cities as the player sees and governs them. Each topic has its own source file, named at the head
 /// of its group.
@@ -81,12 +86,89 @@ public:
 
     // Renaming.cpp
 
+    /// From the faction's treasury.
+    static constexpr Amount kRenamingCost = 2'000'000;
+
+    ui::Panel 城池更名界面;
+    ui::Input 城池更名_名称输入框;
+
+    void 控制城池更名界面显示() { 城池更名界面.toggle(); }
+    void 更改城池名称() const;
+    void 免费修改城池名称() const;
+    /// Renames, once the treasury or a video has paid.
+    void 确定修改城池名称逻辑();
+
     // Improvements.cpp
+
+    ui::Panel 城池内政界面;
+
+    void 控制城池内政界面显示() { 城池内政界面.toggle(); }
+    static void 提升军心() { propose(improvement::kMorale, &CityManager::提升军心逻辑); }
+    static void 提升民心() { propose(improvement::kSupport, &CityManager::提升民心逻辑); }
+    static void 提升繁荣() { propose(improvement::kProsperity, &CityManager::提升繁荣逻辑); }
+    static void 提升稳定() { propose(improvement::kStability, &CityManager::提升稳定逻辑); }
+    static void 提升农业() { propose(improvement::kAgriculture, &CityManager::提升农业逻辑); }
+    static void 修筑城墙() { propose(improvement::kWalls, &CityManager::修筑城墙逻辑); }
+    static void 修筑箭塔() { propose(improvement::kTowers, &CityManager::修筑箭塔逻辑); }
+    void 城池内政_升级城池() const;
+    /// What the selected city needs for its next level; empty at the top.
+    std::string 返回城池升级条件介绍() const;
+
+    // The calendar's hooks
+    static void 自动修筑城墙逻辑();
+    static void 城池数值增减();
 
     // Transport.cpp
 
+    /// What a city pays for each shipment, to another city or to the treasury.
+    static constexpr Amount kCarriageFee = 10'000;
+
+    ui::Input 城池内政_数值输入框;
+    ui::Panel 城池运输列表界面;
+    ui::List 城池运输列表父物体;
+    ui::Template<YunShuJieShouItem> 城池运输信息条;
+    ui::Panel 城池运输详情界面;
+    ui::Input 城池运输输入框;
+    /// The city that receives.
+    int 预操作运输号 = 0;
+
+    void 城池内政_上缴钱财() const;
+    void 城池内政_上缴粮食() const;
+    void 打开运输列表界面();
+    void 关闭运输列表界面() { 城池运输列表界面.hide(); }
+    void 打开运输详情界面() { 城池运输详情界面.show(); }
+    void 关闭运输详情界面() { 城池运输详情界面.hide(); }
+    static void 运输钱财() { propose(cargo::kMoney, &CityManager::运输钱财逻辑); }
+    static void 运输粮食() { propose(cargo::kGrain, &CityManager::运输粮食逻辑); }
+    static void 运输兵种(int troopType);
+
+    // Garrison.cpp
+
+    ui::Panel 城池军营界面;
+    ui::Panel 本城武将列表界面;
+    ui::List 本城武将父物体;
+    ui::Template<ZhujiangItem> 本城武将列表信息条;
+    ui::Panel 驻将详情界面;
+    int 预操作本城武将号 = 0;
+
+    void 控制城池军营界面显示() { 城池军营界面.toggle(); }
+    void 控制本城武将列表界面();
+    void 控制驻将详情界面() { 驻将详情界面.toggle(); }
+    static void 军事请离();
+
     // Situation.cpp
 
+    ui::Panel 城池局势界面;
+    /// Its value is a faction's ID.
+    ui::Dropdown 城池局势_势力列表选择框;
+    ui::Label 城池局势_局势详情;
+    /// By faction ID.
+    std::array<std::string, kLordCount + 1> MapColors;
+    /// By province.
+    std::array<ui::Image, kProvinceCount> Mapimgs;
+
+    void 控制城池局势界面显示();
+    void 计算局势();
     /// Whether the player's faction holds a city in that province or in one that borders it.
     static bool 计算玩家城池归属州相邻逻辑(int province);
     static bool 返回城池相邻结果(int cityId);
@@ -129,6 +211,49 @@ private:
     void grantPermissions(const 城池属性& city);
 
     // Renaming.cpp
+    void proposeName(std::string question, ui::Action rename) const;
+    void 修改城池名称逻辑();
+    static void 免费修改城池名称逻辑();
+
+    // Improvements.cpp
+    static void propose(const Improvement& improvement, ui::Action work);
+    void improve(const Improvement& improvement);
+    void 提升军心逻辑() { improve(improvement::kMorale); }
+    void 提升民心逻辑() { improve(improvement::kSupport); }
+    void 提升繁荣逻辑() { improve(improvement::kProsperity); }
+    void 提升稳定逻辑() { improve(improvement::kStability); }
+    void 提升农业逻辑() { improve(improvement::kAgriculture); }
+    void 修筑城墙逻辑() { improve(improvement::kWalls); }
+    void 修筑箭塔逻辑() { improve(improvement::kTowers); }
+    void 城池内政_城池升级逻辑();
+    static int 返回城池升级价格(int level);
+    /// Tells the player the first condition that the selected city does not meet.
+    bool 返回城池升级条件(int level) const;
+
+    // Transport.cpp
+    void proposeRemittance(const Cargo& cargo, ui::Action work) const;
+    void remit(const Cargo& cargo, void (*credit)(StockChange, int factionId, Amount));
+    void 城池内政_上缴钱财逻辑();
+    void 城池内政_上缴粮食逻辑();
+    void 刷新运输列表();
+    static void propose(const Cargo& cargo, ui::Action work);
+    void transport(const Cargo& cargo);
+    void 运输钱财逻辑() { transport(cargo::kMoney); }
+    void 运输粮食逻辑() { transport(cargo::kGrain); }
+    void 运输步兵逻辑() { transport(cargo::troops(1)); }
+    void 运输弓兵逻辑() { transport(cargo::troops(2)); }
+    void 运输骑兵逻辑() { transport(cargo::troops(3)); }
+    void 运输水军逻辑() { transport(cargo::troops(4)); }
+
+    // Garrison.cpp
+    void 刷新本城驻将列表();
+    void 军事请离逻辑();
+
+    // Situation.cpp
+    void 判断局势颜色();
+    int 计算城池占领数() const;
+    int 计算州郡占领城池(int province) const;
+    static int 计算州郡总数(int province);
 
     // River.cpp
     void 更新水域占领区域UI();

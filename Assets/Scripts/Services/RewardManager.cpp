@@ -70,10 +70,10 @@ void RewardManager::SendReward() {
 
         //> case Reward::Authority: return ...;
 
-    case Reward::DoubleSpeed:
-        return TimeManager::Instance->unlockDoubleSpeed();
+    case Reward::DoubleSpeed: return TimeManager::Instance->unlockDoubleSpeed();
 
-        //> case Reward::CityName: return ...;
+    case Reward::CityName:
+        return CityManager::Instance->确定修改城池名称逻辑();
 
         //> case Reward::Defection: return ...;
 

@@ -103,7 +103,7 @@ void TimeManager::runMonthlyBlock() {
     player().每年功勋增长();
     loseMonthlyHealth();
     势力征收钱粮计算();
-    //> CityManager::Instance->自动修筑城墙逻辑();
+    CityManager::自动修筑城墙逻辑();
     JueWeiData::Instance->食邑产出();
     //> GuanZhiManager::Instance->发放官职俸禄();
     //> ShiLiManager::Instance->玩家诸侯月供();
@@ -117,7 +117,7 @@ void TimeManager::runMonthlyBlock() {
     //> ChengJiuManager::Instance->刷新成就状态();
     ShiLiManager::每月兵俸发放();
     ShiLiManager::势力数值增减();
-    //> CityManager::Instance->城池数值增减();
+    CityManager::城池数值增减();
     //> GuanZhiManager::Instance->发放官职待办事务();
     //> GuanZhiManager::Instance->发放领导待办事务();
     //> GuanZhiManager::Instance->每月官职数值自动增长();
