@@ -45,6 +45,8 @@ TEST_F(CitiesTour, AsACommoner) {
     back();
     tap("局势");
     shot("cities-situation");
+    choose("公孙度");
+    shot("cities-situation-other");
     back();
     tap("玩法");
     shot("cities-help");

@@ -23,37 +23,39 @@ Element identity(CityManager& towns) {
 Element information(CityManager& towns) {
     return column(towns.有城池信息权限界面, {
         card({
-            grid(4, {
+            row({
                 tile(towns.城池详情_民心).tone(Tone::Jade),
                 tile(towns.城池详情_军心).tone(Tone::Jade),
                 tile(towns.城池详情_繁荣值).tone(Tone::Jade),
                 tile(towns.城池详情_稳定值).tone(Tone::Jade),
-                tile(towns.城池详情_农业值),
-                tile(towns.城池详情_城防值),
-                tile(towns.城池详情_箭塔数),
-                tile(towns.城池详情_城池状态),
+                tile(towns.城池详情_农业值).tone(Tone::Jade),
             }).gap(Space::Tight),
-        }),
-        card({
-            row({tile(towns.城池详情_钱财).tone(Tone::Bronze), tile(towns.城池详情_粮草).tone(Tone::Bronze)}),
+            row({
+                tile(towns.城池详情_人口),
+                tile(towns.城池详情_钱财).tone(Tone::Bronze),
+                tile(towns.城池详情_粮草).tone(Tone::Bronze),
+            }).gap(Space::Tight),
             rule(),
-            grid(3, {
+            row({tile(towns.城池详情_城防值), tile(towns.城池详情_箭塔数), tile(towns.城池详情_城池状态)}).gap(Space::Tight),
+            row({
                 tile(towns.城池详情_步兵),
                 tile(towns.城池详情_弓兵),
                 tile(towns.城池详情_骑兵),
                 tile(towns.城池详情_水军),
-                tile(towns.城池详情_人口),
-            }).gap(Space::Tight),
-        }).gap(Space::Tight),
-    });
+            }).gap(Space::None),
+        }),
+        image("gate").grow(),
+    }).grow();
 }
 
 Element closedGates(CityManager& towns) {
     return column(towns.无城池信息权限界面, {
-        image("walls"),
+        spacer(),
+        image("gate"),
         heading("城门紧闭，虚实难知").centered(),
         note("此城不属于您的势力，无从查看钱粮与守军。").centered(),
-    });
+        spacer(),
+    }).grow();
 }
 
 Element governance(CityManager& towns) {

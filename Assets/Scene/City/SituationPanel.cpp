@@ -44,7 +44,7 @@ Element tallies(const Label& situation) {
         const auto tone = [tally] { return tally().find(":0/") == std::string::npos ? Tone::Cinnabar : Tone::Muted; };
         tiles.push_back(tile(tally).tonedBy(tone));
     }
-    return grid(5, tiles).gap(Space::Tight);
+    return grid(7, tiles).gap(Space::None);
 }
 
 } // namespace
@@ -59,7 +59,7 @@ Element situationPanel() {
             dropdown(towns.城池局势_势力列表选择框, factionOptions(), &CityManager::计算局势),
             heading(lineOf(towns.城池局势_局势详情, 0)).centered().place(Align::Center),
         }),
-        card({tallies(towns.城池局势_局势详情)}),
+        card({tallies(towns.城池局势_局势详情)}).padding(Space::Tight),
     });
 }
 
