@@ -3,6 +3,7 @@
 #include "Faction/ShiLiManager.h"
 #include "Scene/Common.h"
 #include "Scene/Faction/DiplomacyScreen.h"
+#include "Scene/Faction/MilitaryScreen.h"
 
 namespace scene {
 namespace {
@@ -33,7 +34,7 @@ Element entries() {
     return grid(4, {
         //> entry("govern", "内政", ...),
 
-        //> entry("army", "军事", ...),
+        entry("army", "军事", &ShiLiManager::控制军事界面显示),
 
         entry("diplomacy", "外交", &ShiLiManager::控制外交界面显示),
 
@@ -73,6 +74,7 @@ Element factionScreen() {
             card({ledger("武库"), ledger(realm.势力界面_武库武备)}).gap(Space::Tight),
         }),
         actions({entries()}),
+        militaryScreen(),
         diplomacyScreen(),
         help(realm),
     });

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Core/Arithmetic.h"
+#include "Faction/Army.h"
+#include "Faction/CaibingItem.h"
 #include "Faction/DiplomacyTerms.h"
 #include "Faction/WaiJiaoItem.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 
 enum class StockChange { Add = 1, Subtract = 2 };
-enum class Weapon { Sabre = 1, Bow = 2, Horse = 3, Armour = 4 };
 
 /// The rules of factions. Each topic has its own source file, named at the head of its group.
 class ShiLiManager : public platform::Component<ShiLiManager> {
@@ -90,6 +91,37 @@ public:
 
     // Military.cpp
 
+    ui::Panel 势力_军事界面;
+    ui::Label 势力军队预估耗费;
+    ui::Label 势力地方自主募兵状态显示;
+    ui::Panel 势力_军事_募兵界面;
+    ui::Input 募兵_步兵输入框;
+    ui::Input 募兵_弓兵输入框;
+    ui::Input 募兵_骑兵输入框;
+    ui::Input 募兵_水军输入框;
+    ui::Label 可募兵次数显示;
+    ui::Panel 势力军事裁兵界面;
+    ui::List 裁兵列表父物体;
+    ui::Template<CaibingItem> 裁兵信息条;
+    ui::Panel 裁兵详情界面;
+    ui::Input 裁兵详情_人数输入框;
+    /// A city's ID.
+    int 预操作裁兵号 = 0;
+
+    void 控制军事界面显示();
+    void 开关地方自主募兵状态();
+    void 控制势力军事_募兵界面显示();
+    /// The recruits that the form asks for; nothing while an entry is not a 32-bit number.
+    std::optional<Troops> typedRecruits() const;
+    void 征兵界面_征兵();
+    void 控制势力军事_裁兵界面显示();
+    void 打开裁兵详情界面() { 裁兵详情界面.show(); }
+    void 关闭裁兵详情界面();
+    void 裁兵_裁撤步兵() const { askToDisband(Arm::Infantry); }
+    void 裁兵_裁撤弓兵() const { askToDisband(Arm::Archers); }
+    void 裁兵_裁撤骑兵() const { askToDisband(Arm::Cavalry); }
+    void 裁兵_裁撤水军() const { askToDisband(Arm::Marines); }
+
     // Diplomacy.cpp
 
     ui::Panel 势力_外交界面;
@@ -143,6 +175,14 @@ private:
     void 计算首府(int factionId);
     void 计算府库及武库(int factionId);
     void 计算基础值及赋税等级(int factionId);
+
+    // Military.cpp
+    void 刷新军事界面数据();
+    void showRecruitmentsLeft();
+    void 征兵界面_募兵逻辑(const Troops& recruits);
+    void 刷新裁兵列表();
+    void askToDisband(std::size_t troopType) const;
+    void disband(std::size_t troopType, Amount count);
 
     // Diplomacy.cpp
     void 刷新外交列表();
