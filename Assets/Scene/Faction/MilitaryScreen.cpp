@@ -142,12 +142,14 @@ Element strength() {
 Element militaryScreen() {
     ShiLiManager& realm = *ShiLiManager::Instance;
     return sheet(realm.势力_军事界面, "军事", onClose(&ShiLiManager::控制军事界面显示), {
-        image("walls").height(110),
+        image("walls").grow().height(80),
         strength(),
         card({ledger(realm.势力军队预估耗费)}),
-        offer("army", "募兵", "从首府百姓中招募新兵", &ShiLiManager::控制势力军事_募兵界面显示),
-        offer("farm", "裁兵", "解甲归田，节省钱粮", &ShiLiManager::控制势力军事_裁兵界面显示),
         button(realm.势力地方自主募兵状态显示, &ShiLiManager::开关地方自主募兵状态),
+        actions({
+            button("裁兵\r\n解甲归田", &ShiLiManager::控制势力军事_裁兵界面显示),
+            primary("募兵\r\n招募首府百姓", &ShiLiManager::控制势力军事_募兵界面显示),
+        }),
         recruiting(realm),
         disbanding(realm),
     });
