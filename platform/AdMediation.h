@@ -44,6 +44,7 @@ public:
     virtual void loadBanner(std::string_view placement, PixelSize size) = 0;
     /// The banner appears as soon as it has loaded.
     virtual void showBanner(std::string_view placement, BannerPosition position) = 0;
+    virtual void setBannerHidden(std::string_view placement, bool hidden) = 0;
     virtual void removeBanner(std::string_view placement) = 0;
 
     virtual void loadInterstitial(std::string_view placement) = 0;

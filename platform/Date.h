@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace platform {
 
 /// A day of the real calendar. The default is the minimum date, which stands for "never".
@@ -15,5 +18,8 @@ struct Date {
         archive(year, month, day);
     }
 };
+
+/// The day, in the device's time zone, of a moment such as "Sun, 06 Nov 1994 08:49:37 GMT".
+std::optional<Date> localDateOf(const std::string& webDate);
 
 } // namespace platform

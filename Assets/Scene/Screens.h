@@ -33,5 +33,7 @@ Element journeyScreen();
 // Household/
 
 // Services/
+Element loginScreen();
+Element rollCallScreen();
 
 } // namespace scene

@@ -33,6 +33,7 @@
 #include "Services/ChengJiuManager.h"
 #include "Services/QianDaoManager.h"
 #include "Services/RewardManager.h"
+#include "Services/StoreLoginManager.h"
 #include "platform/Stage.h"
 
 struct Game::Components {
@@ -68,6 +69,7 @@ struct Game::Components {
     RewardManager reward;
     QianDaoManager qianDao;
     ChengJiuManager chengJiu;
+    StoreLoginManager storeLogin;
 
     MainScenes adStartUp;
     bannerScenes banner;
@@ -90,5 +92,6 @@ void Game::start() {
         GameUIManager::switchTo(components_->gameUi.开始界面);
         SoundManager::播放主界面音乐();
         MainScenes::start();
+        components_->storeLogin.start();
     });
 }

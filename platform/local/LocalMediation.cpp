@@ -70,6 +70,11 @@ void LocalMediation::showBanner(std::string_view placement, BannerPosition /*pos
     updateBanner();
 }
 
+void LocalMediation::setBannerHidden(std::string_view placement, bool hidden) {
+    if (placement == wantedBanner_)
+        Stage::Instance->bannerStrip.setShown(!hidden);
+}
+
 void LocalMediation::removeBanner(std::string_view placement) {
     loaded_.erase(std::string(placement));
     updateBanner();

@@ -21,6 +21,7 @@ public:
 
     void loadBanner(std::string_view placement, PixelSize size) override;
     void showBanner(std::string_view placement, BannerPosition position) override;
+    void setBannerHidden(std::string_view placement, bool hidden) override;
     void removeBanner(std::string_view placement) override;
 
     void loadInterstitial(std::string_view placement) override { load(placement); }

@@ -3,9 +3,11 @@
 #include "platform/Random.h"
 #include "platform/Stage.h"
 #include "platform/local/LocalMediation.h"
+#include "platform/local/LocalStore.h"
 #include "platform/local/LocalVideoAds.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtAudio.h"
+#include "platform/qt/QtHttp.h"
 #include "platform/qt/QtTimers.h"
 #include "platform/qt/SceneWindow.h"
 
@@ -22,8 +24,10 @@ int main(int argc, char* argv[]) {
     platform::Random random;
     ui::Stage stage;
     QtTimers timers;
+    QtHttp http;
     platform::local::LocalMediation mediation;
     platform::local::LocalVideoAds videoAds;
+    platform::local::LocalStore store;
 
     Game game;
     scene::build();

@@ -3,9 +3,11 @@
 #include "Game.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
+#include "platform/Http.h"
 #include "platform/Stage.h"
 #include "platform/Timers.h"
 #include "platform/local/LocalMediation.h"
+#include "platform/local/LocalStore.h"
 #include "platform/local/LocalVideoAds.h"
 
 struct FakeApplication : platform::Application {
@@ -36,18 +38,30 @@ struct FakeAudio : platform::Audio {
     float effectsVolume = 1;
 };
 
+struct FakeHttp : platform::Http {
+    std::optional<Headers> fetchHeaders(std::string_view /*url*/,
+                                        platform::Milliseconds /*timeout*/) override {
+        return answer;
+    }
+
+    std::optional<Headers> answer = Headers{{"date", "Mon, 01 Jan 2024 12:00:00 GMT"}};
+};
+
 /// One launch of the whole game, on a phone whose clock moves only when it is told to.
 struct Phone {
-    explicit Phone(std::string dataFolder);
+    /// `prepare` runs once everything exists, before the game starts and any service has answered.
+    explicit Phone(std::string dataFolder, const std::function<void(Phone&)>& prepare = {});
 
     void advance(platform::Milliseconds time);
 
     platform::Milliseconds now{};
     FakeApplication application;
     FakeAudio audio;
+    FakeHttp http;
     ui::Stage stage;
     platform::Timers timers{[this] { return now; }};
     platform::local::LocalMediation mediation;
     platform::local::LocalVideoAds videoAds;
+    platform::local::LocalStore store;
     Game game;
 };

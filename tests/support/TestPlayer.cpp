@@ -254,9 +254,9 @@ void TestPlayer::load(int slot) {
     tap(join("存档", slot));
 }
 
-void TestPlayer::relaunch() {
+void TestPlayer::relaunch(const std::function<void(Phone&)>& prepare) {
     noted_.clear();
-    phone_.emplace(dataFolder_.path());
+    phone_.emplace(dataFolder_.path(), prepare);
     phone_->stage.root.everyFrame([this] { noteNotices(); });
 }
 

@@ -90,8 +90,8 @@ public:
     void save();
     /// From the start screen.
     void load(int slot = 1);
-    /// Kills the game and starts it again with the same saves.
-    void relaunch();
+    /// Kills the game and starts it again with the same saves. `prepare` runs just before it starts.
+    void relaunch(const std::function<void(Phone&)>& prepare = {});
     /// Runs one rule by itself, as a step of its own, where a whole day would hide its effect.
     void run(const ui::Action& rule);
 

@@ -74,7 +74,7 @@ Element entries() {
         //> entry("caravan", "贸易", ...),
         entry("action", "行动", &XingDongManager::控制行动界面显示),
         //> entry("market", "集市", ...),
-        //> entry("rollcall", "点卯", &QianDaoManager::控制点卯界面显示),
+        entry("rollcall", "点卯", &QianDaoManager::控制点卯界面显示),
         //> entry("achievement", "成就", &ChengJiuManager::控制成就界面显示),
         entry("settings", "设置", &GameUIManager::控制设置界面显示),
     }).gap(Space::Tight);

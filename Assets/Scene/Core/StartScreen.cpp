@@ -1,6 +1,7 @@
 #include "Scene/Screens.h"
 
 #include "Core/GameUIManager.h"
+#include "Services/StoreLoginManager.h"
 
 namespace scene {
 namespace {
@@ -30,6 +31,7 @@ Element aboutPopup(GameUIManager& hub) {
 
 Element startScreen() {
     GameUIManager& hub = *GameUIManager::Instance;
+    hub.开始界面_登录按钮显示.onTap(&StoreLoginManager::控制登录界面显示);
     return screen(hub.开始界面, {
         image("mountains").look(Look::Cover),
         column({
@@ -44,6 +46,7 @@ Element startScreen() {
                 row({
                     button("关于", &GameUIManager::控制关于我们界面显示),
                     button("玩家群", &GameUIManager::控制加群界面显示),
+                    button(hub.开始界面_登录按钮显示, "账号"),
                     button("退出", &GameUIManager::退出游戏),
                 }),
             }).width(300).place(Align::Center),

@@ -22,6 +22,14 @@ void bannerScenes::showBannerAd() {
     AdMediation::Instance->showBanner(mPlacementId_banner_all, AdMediation::BannerPosition::Bottom);
 }
 
+void bannerScenes::hideBannerAd() {
+    AdMediation::Instance->setBannerHidden(mPlacementId_banner_all, true);
+}
+
+void bannerScenes::reshowBannerAd() {
+    AdMediation::Instance->setBannerHidden(mPlacementId_banner_all, false);
+}
+
 void bannerScenes::removeBannerAd() {
     AdMediation::Instance->removeBanner(mPlacementId_banner_all);
 }

@@ -10,6 +10,8 @@ public:
 
     static void loadBannerAd();
     static void showBannerAd();
+    static void hideBannerAd();
+    static void reshowBannerAd();
     static void removeBannerAd();
 
 private:

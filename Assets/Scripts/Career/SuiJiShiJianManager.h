@@ -35,6 +35,7 @@ public:
 
     // Offers.cpp
 
+    static void 事件1_签到();
     static void 事件7_助战物资_钱();
     static void 事件8_助战物资_粮();
     static void 事件9_助战物资_钱粮();

@@ -42,6 +42,7 @@ public:
 
     ui::Panel 开始界面;
     ui::Label 开始界面版本号;
+    ui::Button 开始界面_登录按钮显示;
     ui::Panel 关于我们界面;
     ui::Panel 继续游戏界面;
     ui::Panel 加群界面;

@@ -52,7 +52,7 @@ void RewardManager::SendReward() {
 
         //> case Reward::Ransom: return ...;
 
-        //> case Reward::DoubleRollCall: return ...;
+    case Reward::DoubleRollCall: return QianDaoManager::Instance->answer(2);
 
     case Reward::MoneySupply: return supplyMoney();
     case Reward::GrainSupply: return supplyGrain();

@@ -2,6 +2,7 @@
 
 #include "Career/SuiJiShiJianManager.h"
 
+#include "Services/QianDaoManager.h"
 #include "Services/RewardManager.h"
 
 namespace {
@@ -19,6 +20,12 @@ void offerSupplies(const char* title, Reward supplies) {
 }
 
 } // namespace
+
+void SuiJiShiJianManager::事件1_签到() {
+    触发随机事件("点卯", "您可通过观看广告领取双倍点卯奖励！",
+                 {{"普通点卯", ui::call(&QianDaoManager::answer, 1)},
+                  {"双倍奖励", [] { RewardManager::SetID(Reward::DoubleRollCall); }}});
+}
 
 void SuiJiShiJianManager::事件7_助战物资_钱() {
     offerSupplies("四月补给物资", Reward::MoneySupply);
