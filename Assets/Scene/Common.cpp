@@ -33,10 +33,6 @@ Element purse(Purse whose) {
     })});
 }
 
-std::string inTenThousands(Amount money) {
-    return join(money / 10'000, "万铢");
-}
-
 Element logView(Scroll& bar, Label& log) {
     return well({scroll(bar, {text(log)})}).grow().height(kLeastLogHeight);
 }

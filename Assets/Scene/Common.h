@@ -2,7 +2,7 @@
 
 // Pieces that several screens share.
 
-#include "Core/Arithmetic.h"
+#include "Core/Text.h"
 #include "platform/Kit.h"
 
 #include <span>
@@ -14,9 +14,6 @@ enum class Purse { Own, Household, Treasury, City };
 
 /// A strip that names a purse and shows its money, always up to date.
 ui::Element purse(Purse whose);
-
-/// A round price: "20万铢".
-std::string inTenThousands(Amount money);
 
 /// A sunken, scrolling text that takes the height left over.
 ui::Element logView(ui::Scroll& bar, ui::Label& log);

@@ -3,6 +3,7 @@
 #include "Faction/ShiLiManager.h"
 #include "Scene/Common.h"
 #include "Scene/Faction/DiplomacyScreen.h"
+#include "Scene/Faction/GovernmentPanels.h"
 #include "Scene/Faction/MilitaryScreen.h"
 
 namespace scene {
@@ -32,20 +33,20 @@ Element standing(ShiLiManager& realm) {
 
 Element entries() {
     return grid(4, {
-        //> entry("govern", "内政", ...),
+        entry("govern", "内政", &ShiLiManager::控制内政界面显示),
 
         entry("army", "军事", &ShiLiManager::控制军事界面显示),
 
         entry("diplomacy", "外交", &ShiLiManager::控制外交界面显示),
 
-        //> entry("mastery", "精通", ...),
-        //> entry("expand", "扩张", ...),
+        entry("mastery", "精通", &ShiLiManager::控制精通界面显示),
+        entry("expand", "扩张", &ShiLiManager::控制扩张界面显示),
 
         //> entry("affairs", "事务", ...), (the official's and the ruler's)
         //> entry("office", "官职", ...),
         //> entry("rank", "爵位", ...),
 
-        //> entry("donate", "捐献", ...),
+        entry("donate", "捐献", &ShiLiManager::控制钱粮捐献界面显示),
 
         entry("scroll", "玩法", &ShiLiManager::控制介绍界面显示),
     }).gap(Space::Tight);
@@ -74,6 +75,10 @@ Element factionScreen() {
             card({ledger("武库"), ledger(realm.势力界面_武库武备)}).gap(Space::Tight),
         }),
         actions({entries()}),
+        internalAffairsPanel(),
+        masteriesPanel(),
+        expansionPanel(),
+        donationPanel(),
         militaryScreen(),
         diplomacyScreen(),
         help(realm),

@@ -64,6 +64,14 @@ bool isCapital(const 城池属性& city) {
     return findBy(cities(), &城池属性::城池序号, cityId);
 }
 
+std::vector<std::reference_wrapper<城池属性>> citiesOf(int factionId) {
+    std::vector<std::reference_wrapper<城池属性>> held;
+    for (城池属性& city : cities())
+        if (city.归属势力 == factionId)
+            held.emplace_back(city);
+    return held;
+}
+
 int firstCityOf(int factionId) {
     const 城池属性* city = findBy(cities(), &城池属性::归属势力, factionId);
     return city ? city->城池序号 : 0;

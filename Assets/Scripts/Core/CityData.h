@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,5 +92,7 @@ inline std::vector<城池属性>& cities() {
 
 /// Null when no city has that ID.
 城池属性* findCity(int cityId);
+/// In list order.
+std::vector<std::reference_wrapper<城池属性>> citiesOf(int factionId);
 /// The ID of a faction's first city in list order, or 0.
 int firstCityOf(int factionId);

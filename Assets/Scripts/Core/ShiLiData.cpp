@@ -203,7 +203,7 @@ void ShiLiData::朝贡() const {
         const int tribute = tributeOf(state.副本id);
         GameUIManager::系统提示(join(state.副本名称,
                                      "派使者前来朝贡，祝吾国国运昌盛，吾皇万寿无疆！\r\n此次朝贡献上钱",
-                                     tribute / 10'000, "万铢！"));
+                                     inTenThousands(tribute), "！"));
         total += tribute;
     }
     if (total == 0)

@@ -6,6 +6,10 @@ std::string_view nameAt(std::span<const std::string_view> names, int index, std:
     return index >= 0 && index < std::ssize(names) ? names[static_cast<std::size_t>(index)] : otherwise;
 }
 
+std::string inTenThousands(Amount money) {
+    return join(money / 10'000, "万铢");
+}
+
 int characterCount(std::string_view text) {
     const auto startsCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
     return static_cast<int>(std::count_if(text.begin(), text.end(), startsCharacter));

@@ -30,6 +30,9 @@ std::string join(const Pieces&... pieces) {
 /// The name at an index of a table, or `otherwise` outside it.
 std::string_view nameAt(std::span<const std::string_view> names, int index, std::string_view otherwise = "");
 
+/// A round sum of money as it is spoken: "200万铢".
+std::string inTenThousands(Amount money);
+
 /// The length in characters, not in bytes.
 int characterCount(std::string_view text);
 

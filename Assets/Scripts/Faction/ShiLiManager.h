@@ -8,6 +8,17 @@
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 
+class CeFengCityItem;
+class CeFengLordItem;
+class FPqlItem;
+class GjgzrmItem;
+class JingtongItem;
+class RenkouQianYiItem;
+class ShoufuQianyiItem;
+class ZhengfuItem;
+struct 扩张属性;
+
+enum class Donation { Money = 1, Grain = 2 };
 enum class StockChange { Add = 1, Subtract = 2 };
 
 /// The rules of factions. Each topic has its own source file, named at the head of its group.
@@ -78,16 +89,108 @@ public:
     static void 势力灭亡判断();
     static void 势力人口变化();
 
-    // InternalAffairs.cpp
+    // InternalAffairs.cpp. Only a ruler opens this panel; the panels behind it rely on that.
+
+    ui::Panel 势力_内政界面;
+    ui::Dropdown 赋税等级选择框;
+    ui::Label 府库预计税收显示;
+
+    void 控制内政界面显示();
+    static void 势力赋税等级调整();
+    static void 提升军心();
+    static void 提升民心();
+    static void 提升繁荣();
+    /// What one more point of agriculture costs in all the cities that can still take it.
+    static Amount agriculturePrice();
+    static void 一键升级城池农业值();
+
+    // Donation.cpp
+
+    ui::Panel 钱粮捐献界面;
+    ui::Input 钱粮捐献_钱粮捐献输入框;
+
+    void 控制钱粮捐献界面显示() { 钱粮捐献界面.toggle(); }
+    /// The player's own money, or his family's grain.
+    void 捐献钱粮(Donation kind);
+
+    // Allocation.cpp
+
+    ui::Panel 分配钱粮列表界面;
+    ui::List 分配钱粮列表父物体;
+    ui::Template<FPqlItem> 分配钱粮信息条;
+    ui::Panel 分配钱粮详情界面;
+    ui::Input 钱粮分配详情_数额输入框;
+    int 预操作分配钱粮号 = 0;
+
+    void 控制势力内政_分配钱粮界面显示();
+    void 刷新分配钱粮列表();
+    void 打开分配钱粮详情界面() { 分配钱粮详情界面.show(); }
+    void 关闭分配钱粮详情界面() { 分配钱粮详情界面.hide(); }
+    static void 内政钱粮_分配钱财();
+    static void 内政钱粮_分配粮食();
+    static void 内政钱粮_收缴钱财();
+    static void 内政钱粮_收缴粮食();
 
     // Governors.cpp
 
+    ui::Panel 册封城池列表界面;
+    ui::List 册封城池列表父物体;
+    ui::Template<CeFengCityItem> 册封城池信息条;
+    ui::Panel 册封武将列表界面;
+    ui::List 册封武将列表父物体;
+    ui::Template<CeFengLordItem> 册封武将信息条;
+    int 预操作册封城池号 = 0;
+    int 预操作册封武将号 = 0;
+
+    void 打开册封城池界面();
+    void 关闭册封城池界面();
+    void 打开册封武将界面();
+    void 关闭册封武将界面();
+    void 册封太守() const;
+    void 亲自管理() const;
+
     // Capital.cpp
 
+    ui::Panel 首府迁移列表界面;
+    ui::List 首府迁移列表父物体;
+    ui::Template<ShoufuQianyiItem> 首府迁移信息条;
+    int 预操作首府迁移号 = 0;
+
+    void 控制势力内政_首府迁移界面显示();
+    static void 首府迁移();
     /// Daily: a faction whose capital is no longer its own takes its first city instead.
     static void 检测势力首府有效性();
 
+    // Migration.cpp
+
+    ui::Panel 人口迁移列表界面;
+    ui::List 人口迁移列表父物体;
+    ui::Template<RenkouQianYiItem> 人口迁移信息条;
+    ui::Panel 人口迁移详情界面;
+    ui::Input 人口迁移输入框;
+    int 预操作人口迁移号 = 0;
+
+    void 打开人口迁移列表界面();
+    void 关闭人口迁移列表界面();
+    void 刷新人口迁移列表();
+    void 打开人口迁移详情界面() { 人口迁移详情界面.show(); }
+    void 关闭人口迁移详情界面();
+    /// From the chosen city to the capital.
+    void 人口迁出() const;
+    /// From the capital to the chosen city.
+    void 人口迁入() const;
+
     // Masteries.cpp
+
+    ui::Panel 精通界面;
+    ui::List 精通列表父物体;
+    ui::Template<JingtongItem> 精通列表信息条;
+    int 预操作精通号 = 0;
+
+    void 控制精通界面显示();
+    static void 精通进度();
+    /// Monthly: the masteries supply whichever faction the player belongs to.
+    static void 精通加成();
 
     // Military.cpp
 
@@ -163,9 +266,69 @@ public:
 
     // Court.cpp
 
+    ui::Panel 官职任命界面;
+    ui::Label 官职显示_丞相;
+    ui::Label 官职显示_司马;
+    ui::Label 官职显示_司徒;
+    ui::Label 官职显示_司空;
+    ui::Label 官职显示_大将军;
+    ui::Label 官职显示_骠骑将军;
+    ui::Label 官职显示_车骑将军;
+    ui::Label 官职显示_卫将军;
+    ui::Panel 官职任命界面_列表;
+    ui::List 官职任命界面_列表父物体;
+    ui::Template<GjgzrmItem> 官职任命信息条;
+    int 预操作官职任命号 = 0;
+    int 预操作官职任命武将号 = 0;
+
+    void 控制官职任命界面显示();
+    /// Offers the candidates for office 1 to 8.
+    void 任命官职(int office);
+    void 关闭官职任命列表界面();
+    void 确定任命();
+    void 撤除官职();
+    /// Monthly.
+    static void 判断官职加成();
+
+    // Dynasty.cpp
+
+    ui::Panel 国号界面;
+    ui::Input 国号输入框;
+    ui::Panel 皇帝世系界面;
+    ui::List 皇帝世系列表父物体;
+    ui::Template<ui::Row> 皇帝世系列表信息条;
+
+    void 控制国号界面显示();
+    void 更改国号() const;
+    /// What the video pays for.
+    void adoptStateName() const;
+    void 控制皇帝世系界面显示();
+
     // Expansion.cpp
 
+    ui::Panel 扩张界面;
+    ui::List 扩张列表父物体;
+    ui::Template<ZhengfuItem> 扩张列表信息条;
+    ui::Panel 征服详情界面;
+    ui::Label 副本_兵力详情;
+    int 预操作扩张号 = 0;
+
+    void 控制扩张界面显示();
+    void 打开征服详情界面();
+    void 关闭征服详情界面() { 征服详情界面.hide(); }
+    /// Null before the first choice.
+    扩张属性* chosenForeignState() const;
+    static Amount 返回首府兵力();
+    void 进攻副本();
+
     // Empire.cpp
+
+    static void 内政_称帝();
+
+    // Stipends.cpp. Monthly, from the treasury to the ruler's household.
+
+    static void 玩家诸侯月供();
+    static void 玩家皇帝月供();
 
 private:
     // Overview.cpp
@@ -175,6 +338,44 @@ private:
     void 计算首府(int factionId);
     void 计算府库及武库(int factionId);
     void 计算基础值及赋税等级(int factionId);
+
+    // InternalAffairs.cpp
+    void 刷新内政界面数据();
+    void 势力赋税等级调整逻辑();
+    void 一键升级城池农业值逻辑();
+
+    // Governors.cpp
+    void 刷新册封城池列表();
+    void 刷新册封武将列表();
+    void 册封太守逻辑();
+    void 亲自管理逻辑();
+    void installGovernor(int personId, std::string_view announcement);
+
+    // Capital.cpp
+    void 刷新首府迁移列表();
+    void 首府迁移逻辑();
+
+    // Masteries.cpp
+    void 刷新精通界面列表();
+    void 精通进度逻辑();
+
+    // Court.cpp
+    void 更新任职UI();
+    void 打开官职任命列表界面();
+    void 刷新官职任命列表();
+    void fillChosenOffice(int generalId);
+
+    // Dynasty.cpp
+    void 刷新皇帝世系界面列表();
+
+    // Expansion.cpp
+    void 刷新扩张界面列表();
+    void 更新副本UI();
+
+    // Empire.cpp
+    void 内政_称帝逻辑();
+    /// Toggles a panel that only an emperor may open, and says whether it is open now.
+    static bool toggleForEmperor(ui::Panel& panel);
 
     // Military.cpp
     void 刷新军事界面数据();

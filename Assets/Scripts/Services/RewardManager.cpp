@@ -77,7 +77,7 @@ void RewardManager::SendReward() {
 
         //> case Reward::Defection: return ...;
 
-        //> case Reward::StateName: return ...;
+    case Reward::StateName: return ShiLiManager::Instance->adoptStateName();
 
     default: return;
     }

@@ -106,8 +106,8 @@ void TimeManager::runMonthlyBlock() {
     CityManager::自动修筑城墙逻辑();
     JueWeiData::Instance->食邑产出();
     //> GuanZhiManager::Instance->发放官职俸禄();
-    //> ShiLiManager::Instance->玩家诸侯月供();
-    //> ShiLiManager::Instance->玩家皇帝月供();
+    ShiLiManager::玩家诸侯月供();
+    ShiLiManager::玩家皇帝月供();
     XingDongManager::Instance->恢复行动次数();
     renewMonthlyAllowances();
     household().家族成员健康减少逻辑();
@@ -124,6 +124,6 @@ void TimeManager::runMonthlyBlock() {
     //> BaiYeManager::Instance->商业钱庄亏损判断();
     warnOfOldAge();
     ShiLiData::Instance->朝贡();
-    //> ShiLiManager::Instance->判断官职加成();
-    //> ShiLiManager::Instance->精通加成();
+    ShiLiManager::判断官职加成();
+    ShiLiManager::精通加成();
 }
