@@ -22,7 +22,7 @@ Element banner(Action onClose) {
         note("四路商道，货通天下"),
         close,
     });
-    return stack({line}).look(Look::Well).height(kBannerHeight);
+    return stack({line.look(Look::Well)}).look(Look::Rule).height(kBannerHeight);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ void LocalStore::askAge(const std::string& unionId) {
     };
     popup(*owner, "年龄确认", onClose(answer(Verdict::PageClosed)),
           {
-              text("本游戏仅向成年人开放。您是否已年满十八周岁？"),
+              text("本游戏仅向成年人开放。\r\n您是否已年满十八周岁？"),
               actions(
                   {button("未满十八", answer(Verdict::Minor)), primary("已满十八", answer(Verdict::Passed))}),
           });

@@ -33,7 +33,7 @@ Element rollCallScreen() {
             }).gap(Space::Tight),
             dayCard(7, "chest"),
         }).gap(Space::Tight),
-        note("现实中每日可点卯一次，七次一轮，中断不重计。").centered(),
+        note("现实中每日一次，七次一轮，中断不重计").centered(),
         actions({
             primary(roll.点卯状态显示, &QianDaoManager::点卯)
                 .tonedBy([&roll] { return roll.hasAnsweredToday() ? Tone::Muted : Tone::Cinnabar; }),

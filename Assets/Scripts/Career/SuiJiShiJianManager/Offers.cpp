@@ -1,4 +1,4 @@
-// The cards that offer something for a video.
+// The roll-call's card and the three offers of supplies.
 
 #include "Career/SuiJiShiJianManager.h"
 
@@ -6,6 +6,15 @@
 #include "Services/RewardManager.h"
 
 namespace {
+
+void 事件1_选项1逻辑() {
+    QianDaoManager::Instance->answer(1);
+}
+
+/// The card stays, so a video that is not finished leaves the plain roll-call on offer.
+void 事件1_选项2逻辑() {
+    RewardManager::SetID(Reward::DoubleRollCall);
+}
 
 void offerSupplies(const char* title, Reward supplies) {
     const auto accept = [supplies] {
@@ -23,8 +32,7 @@ void offerSupplies(const char* title, Reward supplies) {
 
 void SuiJiShiJianManager::事件1_签到() {
     触发随机事件("点卯", "您可通过观看广告领取双倍点卯奖励！",
-                 {{"普通点卯", ui::call(&QianDaoManager::answer, 1)},
-                  {"双倍奖励", [] { RewardManager::SetID(Reward::DoubleRollCall); }}});
+                 {{"普通点卯", 事件1_选项1逻辑}, {"双倍奖励", 事件1_选项2逻辑}});
 }
 
 void SuiJiShiJianManager::事件7_助战物资_钱() {
