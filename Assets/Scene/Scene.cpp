@@ -36,7 +36,7 @@ void build() {
         //> characterScreen(),
         factionScreen(),
         citiesScreen(),
-        //> siegeScreen(),
+        siegeScreen(),
         generalsScreen(),
         //> familyScreen(),
         //> tradesScreen(),

@@ -26,6 +26,7 @@ Element deathScreen();
 
 // City/
 Element citiesScreen();
+Element siegeScreen();
 Element generalsScreen();
 Element actionsScreen();
 Element journeyScreen();

@@ -10,6 +10,7 @@
 #include "Career/JueWeiData.h"
 #include "Career/ShiShiManager.h"
 #include "Career/SuiJiShiJianManager.h"
+#include "City/BattleCityManager.h"
 #include "City/CityManager.h"
 #include "City/LordManager.h"
 #include "City/XingDongManager.h"
@@ -60,6 +61,7 @@ struct Game::Components {
     CityManager city;
     XingDongManager xingDong;
     LordManager lord;
+    BattleCityManager battleCity;
 
     JiaZuManager jiaZu;
     BaiYeManager baiYe;

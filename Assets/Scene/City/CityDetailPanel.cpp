@@ -1,5 +1,7 @@
 #include "Scene/City/CityPanels.h"
 
+#include "City/BattleCityManager.h"
+
 namespace scene {
 
 using namespace ui;
@@ -73,7 +75,7 @@ Element ventures() {
     return row({
         button("前往", &CityManager::前往此城池),
 
-        //> primary("攻城", &BattleCityManager::控制攻城界面),
+        primary("攻城", &BattleCityManager::控制攻城界面),
     });
 }
 

@@ -63,6 +63,7 @@ Element demand(ShiLiManager& realm) {
 
 Element audience(ShiLiManager& realm) {
     return sheet(realm.外交详情界面, realm.外交详情_使臣标题, onClose(&ShiLiManager::结束外交会谈), {
+        image("road").grow().height(70),
         card({
             row({
                 tile(realm.外交详情_我与对方关系).tonedBy(moodOfTalks).place(Align::Center),
@@ -73,7 +74,7 @@ Element audience(ShiLiManager& realm) {
                 tile(realm.外交详情_对方与我关系).tonedBy(moodOfTalks).place(Align::Center),
             }),
         }),
-        logView(realm.外交详情界面_滑动条, realm.外交详情界面_日志内容),
+        logView(realm.外交详情界面_滑动条, realm.外交详情界面_日志内容).height(100),
         purse(Purse::Treasury),
         actions({
             entry("market", "交易", &ShiLiManager::外交_交易),

@@ -6,6 +6,7 @@
 #include "Career/JueSeManager.h"
 #include "Career/ShiShiManager.h"
 #include "Career/SuiJiShiJianManager.h"
+#include "City/BattleCityManager.h"
 #include "City/CityManager.h"
 #include "City/XingDongManager.h"
 #include "Core/GameUIManager.h"
@@ -61,12 +62,12 @@ void RewardManager::SendReward() {
 
         //> case Reward::CaravanTrip: return ...;
 
-    case Reward::SkipJourney:
-        return XingDongManager::Instance->setCountdown(0);
+    case Reward::SkipJourney: return XingDongManager::Instance->setCountdown(0);
 
-        //> case Reward::Muster: return ...;
+    case Reward::Muster: return BattleCityManager::Instance->控制调集兵将界面();
 
-        //> case Reward::Scouting: return ...;
+    case Reward::Scouting:
+        return BattleCityManager::刺探军情逻辑();
 
         //> case Reward::Authority: return ...;
 
