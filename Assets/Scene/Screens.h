@@ -32,9 +32,12 @@ Element actionsScreen();
 Element journeyScreen();
 
 // Household/
+Element familyScreen();
+Element marketScreen();
 
 // Services/
 Element loginScreen();
 Element rollCallScreen();
+Element achievementsScreen();
 
 } // namespace scene

@@ -14,6 +14,13 @@ protected:
         father().生命值 = mother().生命值 = 50;
     }
 
+    /// From the main screen to one entry of the household's management.
+    void manage(std::string_view entry) {
+        tap("家族");
+        tap("家族管理");
+        tap(entry);
+    }
+
     static std::vector<家族属性>& members() { return household().家族成员列表; }
     static 家族属性& father() { return members().at(0); }
     static 家族属性& mother() { return members().at(1); }

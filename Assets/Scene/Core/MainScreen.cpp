@@ -69,13 +69,13 @@ Element entries() {
         entry("faction", "势力", &ShiLiManager::控制势力界面显示),
         entry("city", "城池", &CityManager::控制城池界面显示),
         entry("general", "武将", &LordManager::控制武将界面显示),
-        //> entry("family", "家族", ...),
+        entry("family", "家族", &JiaZuManager::控制家族界面显示),
         //> entry("trades", "百业", ...),
         //> entry("caravan", "贸易", ...),
         entry("action", "行动", &XingDongManager::控制行动界面显示),
-        //> entry("market", "集市", ...),
+        entry("market", "集市", &ShopManager::控制集市界面显示),
         entry("rollcall", "点卯", &QianDaoManager::控制点卯界面显示),
-        //> entry("achievement", "成就", &ChengJiuManager::控制成就界面显示),
+        entry("achievement", "成就", &ChengJiuManager::控制成就界面显示),
         entry("settings", "设置", &GameUIManager::控制设置界面显示),
     }).gap(Space::Tight);
 }

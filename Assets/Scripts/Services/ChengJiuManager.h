@@ -33,12 +33,36 @@ struct 成就属性 {
     }
 };
 
-/// The eighteen achievements.
+/// Grants the achievements of Achievements.h, each once in a game.
 class ChengJiuManager : public platform::Component<ChengJiuManager> {
 public:
     std::vector<成就属性> 成就列表; ///< Always exactly one record.
 
     ui::Panel 成就界面;
+    ui::Label 财过万铢显示;
+    ui::Label 财过百万显示;
+    ui::Label 财过千万显示;
+    ui::Label 富可敌国显示;
+    ui::Label 良田十亩显示;
+    ui::Label 良田百亩显示;
+    ui::Label 良田千亩显示;
+    ui::Label 良田万亩显示;
+    ui::Label 打通商路显示;
+    ui::Label 熟悉商路显示;
+    ui::Label 轻车熟路显示;
+    ui::Label 资深商贾显示;
+    ui::Label 立业之地显示;
+    ui::Label 一方霸主显示;
+    ui::Label 逐鹿天下显示;
+    ui::Label 半壁江山显示;
+    ui::Label 一统天下显示;
+    ui::Label 万世基业显示;
 
     void 初始化数据();
+    void 控制成就界面显示();
+    /// The monthly test.
+    void 刷新成就状态();
+
+private:
+    void 刷新成就显示();
 };

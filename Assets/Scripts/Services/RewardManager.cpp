@@ -49,7 +49,8 @@ void RewardManager::SendReward() {
 
         //> case Reward::Healing: return ...;
 
-        //> case Reward::LuckyBox: return ...;
+    case Reward::LuckyBox:
+        return ShopManager::Instance->drawFreeBox();
 
         //> case Reward::Ransom: return ...;
 

@@ -79,9 +79,9 @@ void TimeManager::每日执行逻辑() const {
     RewardManager::Instance->判断广告弹出();
     //> BaiYeManager::Instance->判断存款到期();
     //> MaoYiManager::Instance->每日执行逻辑();
-    //> household().日耗逻辑();
-    //> household().农田托管系统执行逻辑();
-    //> household().农作物秋收();
+    household().日耗逻辑();
+    household().农田托管系统执行逻辑();
+    household().农作物秋收();
     household().孕期检查();
     ShiLiManager::每日粮食减少();
     household().家族成员死亡判断();
@@ -111,10 +111,10 @@ void TimeManager::runMonthlyBlock() {
     XingDongManager::Instance->恢复行动次数();
     renewMonthlyAllowances();
     household().家族成员健康减少逻辑();
-    //> household().月耗逻辑();
+    household().月耗逻辑();
     household().家族成员年龄增长逻辑();
     household().家族仆役自动恢复健康();
-    //> ChengJiuManager::Instance->刷新成就状态();
+    ChengJiuManager::Instance->刷新成就状态();
     ShiLiManager::每月兵俸发放();
     ShiLiManager::势力数值增减();
     CityManager::城池数值增减();

@@ -5,7 +5,6 @@
 #include "Core/GameUIManager.h"
 #include "Core/Lookup.h"
 #include "Core/PlayerData.h"
-#include "Core/RestRictManager.h"
 #include "Core/Text.h"
 #include "Core/TimeManager.h"
 #include "Core/World.h"
@@ -17,8 +16,8 @@ using platform::Random;
 namespace {
 
 constexpr std::array<std::string_view, 7> kRelationNames{"", "父亲", "母亲", "夫人", "妾室", "儿子", "儿媳"};
+constexpr std::array<std::string_view, 3> kStatusNames{"自由", "监禁", "逝世"};
 
-constexpr int kFullHealth = RestRictManager::kMostPoints;
 constexpr int kMonthlyHealthLoss = 2;
 /// A `生命值` below this is a mark, like `kLifeOfTheDead`, and no longer a count of years.
 constexpr int kLeastCountedLife = -49;
@@ -28,11 +27,6 @@ std::string drawMansName() {
     if (givenName == player().名称)
         givenName = Random::pick(男名库);
     return join(player().姓氏, givenName);
-}
-
-std::string drawWomansName() {
-    const std::string_view surname = Random::pick(姓氏库);
-    return join(surname, Random::pick(女名库));
 }
 
 } // namespace
@@ -67,6 +61,11 @@ std::string JiaZuManager::家族姓名计算(Relation relation) {
     }
 }
 
+std::string JiaZuManager::drawWomansName() {
+    const std::string_view surname = Random::pick(姓氏库);
+    return join(surname, Random::pick(女名库));
+}
+
 int JiaZuManager::家族年龄计算(Relation relation) {
     const int age = player().年龄;
     switch (relation) {
@@ -89,15 +88,13 @@ std::string_view JiaZuManager::家族关系计算(Relation relation) {
     return nameAt(kRelationNames, static_cast<int>(relation));
 }
 
+std::string_view JiaZuManager::家族成员状态计算(MemberStatus status) {
+    return nameAt(kStatusNames, static_cast<int>(status));
+}
+
 void JiaZuManager::家族成员健康减少逻辑() {
-    for (家族属性& member : 家族成员列表) {
-        if (member.isDead())
-            continue;
-        if (member.健康 >= kMonthlyHealthLoss)
-            member.健康 -= kMonthlyHealthLoss;
-        else if (member.生命值 > 0)
-            --member.生命值;
-    }
+    for (家族属性& member : 家族成员列表)
+        member.weaken(kMonthlyHealthLoss);
 }
 
 void JiaZuManager::家族成员年龄增长逻辑() {
