@@ -26,11 +26,12 @@ std::string balanceOf(Purse whose) {
 
 } // namespace
 
+Element stockStrip(std::string_view emblemName, const Element& line) {
+    return well({row({emblem(emblemName).size(22).tone(Tone::Bronze), line.place(Align::Center)})});
+}
+
 Element purse(Purse whose) {
-    return well({row({
-        emblem("coin").size(22).tone(Tone::Bronze),
-        ledger([whose] { return balanceOf(whose); }).place(Align::Center),
-    })});
+    return stockStrip("coin", ledger([whose] { return balanceOf(whose); }));
 }
 
 Element logView(Scroll& bar, Label& log) {

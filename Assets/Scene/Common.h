@@ -12,6 +12,9 @@ namespace scene {
 /// Whose money and stores a screen spends.
 enum class Purse { Own, Household, Treasury, City };
 
+/// A sunken line with an emblem, for the stock that a screen spends.
+ui::Element stockStrip(std::string_view emblemName, const ui::Element& line);
+
 /// A strip that names a purse and shows its money, always up to date.
 ui::Element purse(Purse whose);
 

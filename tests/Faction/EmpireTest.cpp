@@ -136,7 +136,7 @@ TEST_F(Court, EachOfficeRaisesItsOwnValueUpToAHundred) {
 TEST_F(Court, RenamesTheStateOnlyForAWholeVideoAndNeverToNothing) {
     crown();
     open({"势力", "内政", "国号"});
-    for (const char* blank : {"", "  "}) {
+    for (const char* blank : {"", " \u3000"}) {
         type(blank);
         tap("更改国号");
         EXPECT_THAT(toasts(), ElementsAre("请输入国号！"));

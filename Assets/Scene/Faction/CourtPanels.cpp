@@ -20,7 +20,7 @@ Element seat(ShiLiManager& realm, int number) {
     }, call(&ShiLiManager::任命官职, number)).gap(Space::None);
 }
 
-/// The civil offices stand on the left and the military ones on the right.
+/// The ministers stand on the left and the generals on the right.
 Element seats(ShiLiManager& realm) {
     constexpr int kRows = kStateOffices.size() / 2;
     Elements cards;
@@ -47,7 +47,7 @@ Element candidates(ShiLiManager& realm) {
 Element stateOfficesPanel() {
     ShiLiManager& realm = *ShiLiManager::Instance;
     return sheet(realm.官职任命界面, "任命百官", onClose(&ShiLiManager::控制官职任命界面显示), {
-        image("walls"),
+        stack({image("ridge"), emblem("throne").size(76).tone(Tone::Cinnabar)}),
         seats(realm),
         note("一人只任一职。职位有人，每月初一便有加成。").centered(),
         candidates(realm),

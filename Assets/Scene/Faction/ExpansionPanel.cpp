@@ -1,6 +1,7 @@
 #include "Scene/Faction/GovernmentPanels.h"
 
 #include "Faction/Government.h"
+#include "Scene/Common.h"
 
 namespace scene {
 
@@ -19,7 +20,7 @@ Element conquest(ShiLiManager& realm) {
         return state ? state->副本名称 : "";
     };
     return popup(realm.征服详情界面, name, onClose(&ShiLiManager::关闭征服详情界面), {
-        image("road"),
+        image("walls"),
         card({
             ledger(realm.副本_兵力详情),
             capitalArmy(),
@@ -35,7 +36,7 @@ Element conquest(ShiLiManager& realm) {
 Element expansionPanel() {
     ShiLiManager& realm = *ShiLiManager::Instance;
     return sheet(realm.扩张界面, "扩张", onClose(&ShiLiManager::控制扩张界面显示), {
-        well({row({emblem("army").size(22).tone(Tone::Bronze), capitalArmy().place(Align::Center)})}),
+        stockStrip("army", capitalArmy()),
         list(realm.扩张列表父物体, {{"邦国"}, {"兵力"}, {"局面"}}, "暂无邦国"),
         note("已征服的邦国，每年正月初一前来朝贡。").centered(),
         conquest(realm),

@@ -10,6 +10,13 @@ std::string inTenThousands(Amount money) {
     return join(money / 10'000, "万铢");
 }
 
+bool isBlank(std::string_view text) {
+    constexpr std::string_view kFullWidthSpace = "\u3000";
+    while (text.starts_with(' ') || text.starts_with(kFullWidthSpace))
+        text.remove_prefix(text.front() == ' ' ? 1 : kFullWidthSpace.size());
+    return text.empty();
+}
+
 int characterCount(std::string_view text) {
     const auto startsCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
     return static_cast<int>(std::count_if(text.begin(), text.end(), startsCharacter));

@@ -33,6 +33,9 @@ std::string_view nameAt(std::span<const std::string_view> names, int index, std:
 /// A round sum of money as it is spoken: "200万铢".
 std::string inTenThousands(Amount money);
 
+/// Whether it holds nothing but spaces, narrow or full-width.
+bool isBlank(std::string_view text);
+
 /// The length in characters, not in bytes.
 int characterCount(std::string_view text);
 

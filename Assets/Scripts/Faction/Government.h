@@ -49,7 +49,7 @@ struct StateOffice {
     int& holder() const { return ShiLiData::Instance->国家官职列表.front().*seat; }
 };
 
-/// Offices 1 to 8: four civil, then four military.
+/// Offices 1 to 8: four ministers, then four generals.
 constexpr std::array<StateOffice, 8> kStateOffices{{
     {"丞相", &国家官职属性::丞相ID, &ShiLiManager::官职显示_丞相, &势力属性::势力稳定, "稳定"},
     {"大司马", &国家官职属性::大司马ID, &ShiLiManager::官职显示_司马, &势力属性::势力军心, "军心"},

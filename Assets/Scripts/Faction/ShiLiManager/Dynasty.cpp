@@ -22,7 +22,7 @@ void ShiLiManager::控制国号界面显示() {
 void ShiLiManager::更改国号() const {
     if (!player().isEmperor())
         return GameUIManager::弹出提示("您不是皇帝！");
-    if (国号输入框.text().find_first_not_of(' ') == std::string::npos)
+    if (isBlank(国号输入框.text()))
         return GameUIManager::弹出提示("请输入国号！");
     TiShiManager::打开提示("您确定通过观看广告更改国号吗？", 更改国号逻辑);
 }
