@@ -66,7 +66,7 @@ Element migrationDetail(ShiLiManager& realm) {
         purse(Purse::Treasury),
         card({ledger(census)}),
         amountInput(realm.人口迁移输入框, "人数"),
-        note(join("每人安置费", kMigrationFee, "铢。城中至少须留", kFewestInhabitants, "人。")),
+        note(join("每人安置费", kMigrationFee, "铢。城中至少须留", kFewestPeople, "人。")),
         actions({
             button("迁出\r\n此城迁往首府", &ShiLiManager::人口迁出),
             button("迁入\r\n首府迁往此城", &ShiLiManager::人口迁入),

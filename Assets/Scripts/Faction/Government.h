@@ -4,6 +4,7 @@
 
 #include "Core/ShiLiData.h"
 #include "Core/Text.h"
+#include "Faction/Realm.h"
 #include "Faction/ShiLiManager.h"
 
 #include <array>
@@ -29,7 +30,6 @@ constexpr int kLastDayToSetTax = 15;
 constexpr Amount kDonationPerFame = 500;
 constexpr Amount kRelocationPrice = 2'000'000;
 constexpr Amount kMigrationFee = 100;
-constexpr Amount kFewestInhabitants = 1000;
 constexpr Amount kMasteryPrice = 2'000'000;
 constexpr Amount kProclamationPrice = 10'000'000;
 constexpr int kCitiesOfAnEmpire = 50;

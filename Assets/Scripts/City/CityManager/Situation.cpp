@@ -5,6 +5,7 @@
 #include "Core/ShiLiData.h"
 #include "Core/SoundManager.h"
 #include "Core/Text.h"
+#include "Faction/FactionAi.h"
 #include "Faction/ShiLiManager.h"
 #include "Faction/Totals.h"
 
@@ -60,9 +61,7 @@ int CityManager::计算州郡总数(int province) {
 }
 
 bool CityManager::计算玩家城池归属州相邻逻辑(int province) {
-    return std::ranges::any_of(cities(), [province](const 城池属性& city) {
-        return city.归属势力 == player().势力序号 && areAdjacent(province, city.归属州);
-    });
+    return FactionAi::计算系统城池归属州相邻逻辑(player().势力序号, province);
 }
 
 bool CityManager::返回城池相邻结果(int cityId) {

@@ -27,9 +27,9 @@ void resettle(Place from, Place to, Amount people, Amount fee) {
         return;
     if (source->人口 < people)
         return GameUIManager::弹出提示(join(from.name, "人口不足！"));
-    if (source->人口 - people < kFewestInhabitants)
+    if (source->人口 - people < kFewestPeople)
         return GameUIManager::弹出提示(
-            join("迁移失败，迁移后", from.name, "人口不足", kFewestInhabitants, "人！"));
+            join("迁移失败，迁移后", from.name, "人口不足", kFewestPeople, "人！"));
     ShiLiManager::扣除势力钱财(factionId, fee);
     lose(source->人口, people);
     gain(destination->人口, people);
