@@ -33,7 +33,7 @@ void build() {
         loadScreen(),
         loginScreen(),
         mainScreen(),
-        //> characterScreen(),
+        characterScreen(),
         factionScreen(),
         citiesScreen(),
         siegeScreen(),

@@ -22,6 +22,7 @@ Element systemCanvas();
 Element factionScreen();
 
 // Career/
+Element characterScreen();
 Element deathScreen();
 
 // City/

@@ -8,6 +8,7 @@
 #include "Career/GuanZhiManager.h"
 #include "Career/JueSeManager.h"
 #include "Career/JueWeiData.h"
+#include "Career/JueWeiManager.h"
 #include "Career/ShiShiManager.h"
 #include "Career/SuiJiShiJianManager.h"
 #include "City/BattleCityManager.h"
@@ -54,6 +55,7 @@ struct Game::Components {
 
     GuanZhiManager guanZhi;
     JueWeiData jueWeiData;
+    JueWeiManager jueWei;
     JueSeManager jueSe;
     ShiShiManager shiShi;
     SuiJiShiJianManager suiJiShiJian;

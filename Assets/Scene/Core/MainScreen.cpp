@@ -65,7 +65,7 @@ Element statusCard(GameUIManager& hub) {
 
 Element entries() {
     return grid(4, {
-        //> entry("character", "角色", &JueSeManager::控制角色界面显示),
+        entry("character", "角色", &JueSeManager::控制角色界面显示),
         entry("faction", "势力", &ShiLiManager::控制势力界面显示),
         entry("city", "城池", &CityManager::控制城池界面显示),
         entry("general", "武将", &LordManager::控制武将界面显示),

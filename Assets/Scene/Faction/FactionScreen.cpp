@@ -1,6 +1,9 @@
 #include "Scene/Screens.h"
 
+#include "Career/GuanZhiManager.h"
+#include "Career/JueWeiManager.h"
 #include "Faction/ShiLiManager.h"
+#include "Scene/Career/CareerPanels.h"
 #include "Scene/Common.h"
 #include "Scene/Faction/DiplomacyScreen.h"
 #include "Scene/Faction/GovernmentPanels.h"
@@ -42,9 +45,10 @@ Element entries() {
         entry("mastery", "精通", &ShiLiManager::控制精通界面显示),
         entry("expand", "扩张", &ShiLiManager::控制扩张界面显示),
 
-        //> entry("affairs", "事务", ...), (the official's and the ruler's)
-        //> entry("office", "官职", ...),
-        //> entry("rank", "爵位", ...),
+        entry("affairs", "官员事务", &GuanZhiManager::控制官员事务界面显示),
+        entry("throne", "君主事务", &GuanZhiManager::控制领导事务界面显示),
+        entry("office", "官职", &GuanZhiManager::打开官职界面),
+        entry("rank", "爵位", &JueWeiManager::控制爵位界面显示),
 
         entry("donate", "捐献", &ShiLiManager::控制钱粮捐献界面显示),
 
@@ -82,6 +86,10 @@ Element factionScreen() {
         militaryScreen(),
         diplomacyScreen(),
         help(realm),
+        officialsAffairsPopup(),
+        rulersAffairsPopup(),
+        officeSheet(),
+        rankPopup(),
     });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Core/Lookup.h"
+#include "Core/PlayerData.h"
+
 #include <array>
 #include <string_view>
 
@@ -27,3 +30,46 @@ constexpr std::array<Grade, 13> kGrades{{
     {"丞相", "大将军", 1560, 860},
 }};
 constexpr int kTopGrade = kGrades.size();
+
+/// A value of the player's that a promotion asks for.
+struct PromotionDemand {
+    std::string_view name;
+    int PlayerData::*value;
+    int perGrade;
+
+    /// What it takes to rise from a grade.
+    constexpr int from(int grade) const { return perGrade * grade; }
+};
+
+/// The civil or the military way through the grades.
+struct CareerTrack {
+    std::string_view name;
+    std::string_view Grade::*title;
+    std::array<PromotionDemand, 3> demands;
+
+    /// The merit that this track earns and is judged by.
+    constexpr const PromotionDemand& merit() const { return demands.front(); }
+};
+
+/// In the order of `Track`, which starts with none.
+constexpr std::array<CareerTrack, 2> kCareerTracks{{
+    {"文官",
+     &Grade::civilTitle,
+     {{{"政绩", &PlayerData::政绩值, 200},
+       {"学识", &PlayerData::学识值, 50},
+       {"聪慧", &PlayerData::聪慧值, 20}}}},
+    {"武官",
+     &Grade::militaryTitle,
+     {{{"战功", &PlayerData::战功值, 200},
+       {"武力", &PlayerData::武力值, 50},
+       {"体力", &PlayerData::体力值, 20}}}},
+}};
+
+/// Null for `Track::None`.
+constexpr const CareerTrack* careerTrack(Track track) {
+    return rowOf(kCareerTracks, static_cast<int>(track), 1);
+}
+
+/// What a career builds up, and what its end takes away.
+constexpr std::array<int PlayerData::*, 4> kStandings{&PlayerData::名望值, &PlayerData::功勋值,
+                                                      &PlayerData::政绩值, &PlayerData::战功值};

@@ -21,3 +21,15 @@ void JueWeiData::食邑产出() const {
     gain(household().我的家族_钱财, income);
     GameUIManager::新增日志(join("您获得食邑税收:", income, "铢，已存入家族资产！"));
 }
+
+std::string JueWeiData::rankText() {
+    return join("爵位:", 爵位计算());
+}
+
+std::string JueWeiData::fiefText() const {
+    return join("食邑:", 食邑户数, "户");
+}
+
+std::string JueWeiData::honourText() const {
+    return 是否加九锡 ? "殊遇:九锡" : "殊遇:无";
+}

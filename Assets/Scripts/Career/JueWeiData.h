@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 /// The noble ranks 1 to 24.
@@ -24,4 +25,9 @@ public:
     void 初始化数据();
     static std::string_view 爵位计算();
     void 食邑产出() const;
+
+    // The labels that several screens show.
+    static std::string rankText();
+    std::string fiefText() const;
+    std::string honourText() const;
 };

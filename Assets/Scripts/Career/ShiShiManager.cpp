@@ -7,6 +7,8 @@
 #include "Core/Text.h"
 #include "Core/TiShiManager.h"
 #include "Core/TimeManager.h"
+#include "Faction/ShiLiManager.h"
+#include "Services/RewardManager.h"
 
 void ShiShiManager::打开死亡界面() {
     生命上限状态显示.setText(player().生命值 <= 0 ? "生命是否上限:是" : "生命是否上限:否");
@@ -24,6 +26,26 @@ void ShiShiManager::初始化介绍() {
                           "</color>月<color=red>", time.日, "</color>日\r\n【<color=red>", me.势力判断(),
                           "</color>】", me.身份判断(), "<color=red>", me.姓名, "</color>于<color=red>",
                           me.我的位置返回(), "</color>逝世，终年<color=red>", me.年龄, "</color>岁！..."));
+}
+
+void ShiShiManager::复活() {
+    if (!ShiLiManager::势力是否存在(player().势力序号))
+        return GameUIManager::弹出提示("您的势力已灭亡，无法复活！");
+    if (player().生命值 <= 0)
+        return GameUIManager::弹出提示("您的生命值已用尽，无法复活！");
+    RewardManager::SetID(Reward::Revival);
+}
+
+void ShiShiManager::revive() {
+    PlayerData& me = player();
+    死亡状态 = false;
+    me.健康值 = 90;
+    me.心情值 = 80;
+    if (me.isRuler() && me.统治权 <= 0)
+        me.统治权 = 30;
+    me.我的位置 = ShiLiManager::返回玩家首府城池();
+    死亡界面.hide();
+    GameUIManager::弹出提示("观看完毕，复活成功！");
 }
 
 void ShiShiManager::关闭死亡界面() {

@@ -33,6 +33,18 @@ public:
 
     // Affairs.cpp
 
+    static void 事件2_文官事务1();
+    static void 事件3_文官事务2();
+    static void 事件4_武官事务1();
+    static void 事件5_武官事务2();
+    static void 事件6_武官事务3();
+    static void 事件10_领导事务1();
+    static void 事件11_领导事务2();
+    static void 事件12_领导事务3();
+    static void 事件13_补充统治权();
+    /// What the video of card 13 pays for.
+    static void restoreAuthority();
+
     // Offers.cpp
 
     static void 事件1_签到();

@@ -1,5 +1,6 @@
 #include "Core/ShiLiData.h"
 
+#include "Career/ShiShiManager.h"
 #include "Core/CityData.h"
 #include "Core/GameUIManager.h"
 #include "Core/Lookup.h"
@@ -186,6 +187,25 @@ int ShiLiData::获取势力领导者(int factionId) {
 int ShiLiData::tributeOf(int stateId) {
     const ForeignState* state = findBy(kForeignStates, &ForeignState::id, stateId);
     return state ? state->tribute : 0;
+}
+
+void ShiLiData::新增皇帝世系(int generation, std::string name, std::string_view templeStem,
+                             std::string posthumousName, int age) {
+    皇帝世系列表.push_back({
+        .代数 = generation,
+        .皇帝名称 = std::move(name),
+        .庙号 = join(templeStem, 返回祖宗()),
+        .谥号 = std::move(posthumousName),
+        .终年 = age,
+        .登基年份 = 上次登基年份,
+        .登基月份 = 上次登基月份,
+        .驾崩年份 = TimeManager::Instance->年,
+        .驾崩月份 = TimeManager::Instance->月,
+    });
+}
+
+std::string_view ShiLiData::返回祖宗() {
+    return ShiShiManager::Instance->祖宗选择框.value() == 0 ? "祖" : "宗";
 }
 
 void ShiLiData::每年征兵次数恢复() {

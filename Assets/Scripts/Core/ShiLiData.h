@@ -151,6 +151,10 @@ public:
     /// What a foreign state sends each year once it is conquered.
     static int tributeOf(int stateId);
 
+    /// Enters an emperor who dies today. His temple name is the stem and what `返回祖宗` gives.
+    void 新增皇帝世系(int generation, std::string name, std::string_view templeStem,
+                      std::string posthumousName, int age);
+
     // The calendar's hooks
     void 每年征兵次数恢复();
     void 朝贡() const;
@@ -162,6 +166,7 @@ private:
     void 新增精通(int id, std::string_view name);
     void 初始化国家官职列表数据();
     static int 判断玩家势力首府();
+    static std::string_view 返回祖宗();
 };
 
 inline std::vector<势力属性>& factions() {

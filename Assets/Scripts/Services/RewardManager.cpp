@@ -42,10 +42,10 @@ void RewardManager::播放广告() {
 void RewardManager::SendReward() {
     //> The blank lines and the default go with the last `//>`.
     switch (奖励ID) {
-    case Reward::None:
-        return;
+    case Reward::None: return;
 
-        //> case Reward::Revival: return ...;
+    case Reward::Revival:
+        return ShiShiManager::Instance->revive();
 
         //> case Reward::Healing: return ...;
 
@@ -70,14 +70,14 @@ void RewardManager::SendReward() {
     case Reward::Scouting:
         return BattleCityManager::刺探军情逻辑();
 
-        //> case Reward::Authority: return ...;
+    case Reward::Authority: return SuiJiShiJianManager::restoreAuthority();
 
     case Reward::DoubleSpeed: return TimeManager::Instance->unlockDoubleSpeed();
 
-    case Reward::CityName:
-        return CityManager::Instance->确定修改城池名称逻辑();
+    case Reward::CityName: return CityManager::Instance->确定修改城池名称逻辑();
 
-        //> case Reward::Defection: return ...;
+    case Reward::Defection:
+        return JueSeManager::Instance->defect();
 
     case Reward::StateName: return ShiLiManager::Instance->adoptStateName();
 

@@ -19,7 +19,7 @@ void GameUIManager::更新UI() {
     游戏主界面_心情值显示.setText(join("心情值:", me.心情值));
     游戏主界面_钱显示.setText(join("钱:", me.钱, "铢"));
     游戏主界面_势力显示.setText(me.allegiance());
-    游戏主界面_爵位显示.setText(join("爵位:", JueWeiData::爵位计算()));
+    游戏主界面_爵位显示.setText(JueWeiData::rankText());
     游戏主界面_身份显示.setText(join("身份:", me.身份判断()));
     游戏主界面_官职显示.setText(join("官职:", GuanZhiManager::官职显示返回值()));
     游戏主界面_状态显示.setText(join("状态:", me.状态判断()));

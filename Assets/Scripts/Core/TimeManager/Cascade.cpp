@@ -105,7 +105,7 @@ void TimeManager::runMonthlyBlock() {
     势力征收钱粮计算();
     CityManager::自动修筑城墙逻辑();
     JueWeiData::Instance->食邑产出();
-    //> GuanZhiManager::Instance->发放官职俸禄();
+    GuanZhiManager::Instance->发放官职俸禄();
     ShiLiManager::玩家诸侯月供();
     ShiLiManager::玩家皇帝月供();
     XingDongManager::Instance->恢复行动次数();
@@ -118,9 +118,9 @@ void TimeManager::runMonthlyBlock() {
     ShiLiManager::每月兵俸发放();
     ShiLiManager::势力数值增减();
     CityManager::城池数值增减();
-    //> GuanZhiManager::Instance->发放官职待办事务();
-    //> GuanZhiManager::Instance->发放领导待办事务();
-    //> GuanZhiManager::Instance->每月官职数值自动增长();
+    GuanZhiManager::Instance->发放官职待办事务();
+    GuanZhiManager::Instance->发放领导待办事务();
+    GuanZhiManager::每月官职数值自动增长();
     //> BaiYeManager::Instance->商业钱庄亏损判断();
     warnOfOldAge();
     ShiLiData::Instance->朝贡();
