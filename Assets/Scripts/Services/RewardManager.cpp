@@ -76,8 +76,7 @@ void RewardManager::SendReward() {
 
     case Reward::CityName: return CityManager::Instance->确定修改城池名称逻辑();
 
-    case Reward::Defection:
-        return JueSeManager::Instance->defect();
+    case Reward::Defection: return JueSeManager::Instance->defect();
 
     case Reward::StateName: return ShiLiManager::Instance->adoptStateName();
 
