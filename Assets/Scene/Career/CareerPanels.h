@@ -6,7 +6,7 @@
 
 namespace scene {
 
-ui::Element officeSheet();
+ui::Element officePopup();
 ui::Element rankPopup();
 ui::Element officialsAffairsPopup();
 ui::Element rulersAffairsPopup();

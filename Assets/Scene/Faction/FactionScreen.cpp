@@ -88,7 +88,7 @@ Element factionScreen() {
         help(realm),
         officialsAffairsPopup(),
         rulersAffairsPopup(),
-        officeSheet(),
+        officePopup(),
         rankPopup(),
     });
 }

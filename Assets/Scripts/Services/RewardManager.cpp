@@ -67,8 +67,7 @@ void RewardManager::SendReward() {
 
     case Reward::Muster: return BattleCityManager::Instance->控制调集兵将界面();
 
-    case Reward::Scouting:
-        return BattleCityManager::刺探军情逻辑();
+    case Reward::Scouting: return BattleCityManager::刺探军情逻辑();
 
     case Reward::Authority: return SuiJiShiJianManager::restoreAuthority();
 

@@ -56,13 +56,12 @@ Element inOffice(GuanZhiManager& office) {
         }),
         button(office.有官职_官职俸禄渠道, &GuanZhiManager::切换俸禄收取渠道),
         note("点击可切换：俸钱存入家族资产，或存入个人现钱。俸粮总归家族。"),
-        spacer(),
         row({
             button("辞官\r\n声望功绩折半", &GuanZhiManager::有官职_辞官),
             button(join("自立\r\n", GuanZhiManager::kPriceOfIndependence, "铢"), &GuanZhiManager::自立),
         }),
         primary("升迁", &GuanZhiManager::控制升迁界面显示),
-    }).grow();
+    });
 }
 
 std::vector<LadderStep> stepsOf(const CareerTrack& career) {
@@ -95,9 +94,9 @@ Element route(Panel& panel, Track track) {
 
 } // namespace
 
-Element officeSheet() {
+Element officePopup() {
     GuanZhiManager& office = *GuanZhiManager::Instance;
-    return sheet(office.官职界面, "官职", onClose(&GuanZhiManager::关闭官职界面), {
+    return popup(office.官职界面, "官职", onClose(&GuanZhiManager::关闭官职界面), {
         withoutOffice(office),
         inOffice(office),
         sheet(office.官职升迁界面, "升迁之路", onClose(&GuanZhiManager::控制升迁界面显示), {
