@@ -97,8 +97,9 @@ Element Element::tonedBy(std::function<Tone()> tone) const {
     return *this;
 }
 
-Element Element::repeatingWhileHeld() const {
-    widgetOf<Button>(*this).repeatsWhileHeld = true;
+Element Element::repeatingWhileHeld(std::function<bool()> hasMore) const {
+    Button& button = widgetOf<Button>(*this);
+    button.everyFrame([&button, hasMore = std::move(hasMore)] { button.setRepeatsWhileHeld(hasMore()); });
     return *this;
 }
 

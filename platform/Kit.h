@@ -36,8 +36,8 @@ public:
     Element hidden() const;
     Element shownWhen(std::function<bool()> condition) const;
     Element tonedBy(std::function<Tone()> tone) const;
-    /// For a button.
-    Element repeatingWhileHeld() const;
+    /// For a button. It stops when there is no more to do, so that its refusals do not pile up.
+    Element repeatingWhileHeld(std::function<bool()> hasMore) const;
 
 private:
     template <class Value>

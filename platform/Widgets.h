@@ -45,13 +45,15 @@ public:
             handler();
     }
 
-    bool repeatsWhileHeld = false;
+    bool repeatsWhileHeld() const { return repeats_; }
+    void setRepeatsWhileHeld(bool repeats) { change(repeats_, repeats); }
 
 protected:
     explicit Button(Kind kind) : Node(kind) {}
 
 private:
     std::vector<Action> handlers_;
+    bool repeats_ = false;
 };
 
 class Input : public Node {

@@ -107,7 +107,7 @@ void NodeView::read() {
     } else if (const auto* panel = ui::as<ui::Panel>(node)) {
         modal_ = panel->modal;
     } else if (const auto* button = ui::as<ui::Button>(node)) {
-        repeats_ = button->repeatsWhileHeld;
+        repeats_ = button->repeatsWhileHeld();
     } else if (const auto* image = ui::as<ui::Image>(node)) {
         text_ = QString::fromStdString(image->art());
     } else if (const auto* meter = ui::as<ui::Meter>(node)) {

@@ -32,7 +32,7 @@ class NodeView : public QObject {
     Q_PROPERTY(qreal value MEMBER value_ NOTIFY changed)
     Q_PROPERTY(bool modal MEMBER modal_ CONSTANT)
     Q_PROPERTY(bool digitsOnly MEMBER digitsOnly_ CONSTANT)
-    Q_PROPERTY(bool repeats MEMBER repeats_ CONSTANT)
+    Q_PROPERTY(bool repeats MEMBER repeats_ NOTIFY changed)
     Q_PROPERTY(QObject* rows READ rows CONSTANT)
 
 public:

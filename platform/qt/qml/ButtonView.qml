@@ -9,6 +9,7 @@ T.AbstractButton {
     readonly property Box content: face
     readonly property string look: node.look
     readonly property color accent: Theme.tone(node.tone === "ink" ? "cinnabar" : node.tone)
+    property bool hasRepeated: false
 
     implicitWidth: Math.max(Theme.tapTarget, face.implicitWidth + 2 * Theme.spaces.normal)
     implicitHeight: Math.max(Theme.tapTarget, face.implicitHeight)
@@ -16,7 +17,13 @@ T.AbstractButton {
     autoRepeatInterval: 60
     // Taking the focus makes an input method hand over what it was composing.
     focusPolicy: Qt.ClickFocus
-    onClicked: node.tap()
+    onPressedChanged: if (pressed) hasRepeated = false
+    onClicked: {
+        // Letting go of a button that has repeated is not one more tap.
+        if (pressed || !hasRepeated)
+            node.tap()
+        hasRepeated = pressed
+    }
 
     background: Rectangle {
         readonly property bool bare: button.look === "plain" || button.look === "close"
