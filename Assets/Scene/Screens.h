@@ -35,6 +35,8 @@ Element journeyScreen();
 // Household/
 Element familyScreen();
 Element marketScreen();
+Element tradesScreen();
+Element caravansScreen();
 
 // Services/
 Element loginScreen();

@@ -44,24 +44,21 @@ void RewardManager::SendReward() {
     switch (奖励ID) {
     case Reward::None: return;
 
-    case Reward::Revival:
-        return ShiShiManager::Instance->revive();
+    case Reward::Revival: return ShiShiManager::Instance->revive();
 
-        //> case Reward::Healing: return ...;
+    case Reward::Healing: return BaiYeManager::giveFreeTreatment();
 
-    case Reward::LuckyBox:
-        return ShopManager::Instance->drawFreeBox();
+    case Reward::LuckyBox: return ShopManager::Instance->drawFreeBox();
 
-        //> case Reward::Ransom: return ...;
+    case Reward::Ransom: return MaoYiManager::Instance->商队被劫_免费赎金逻辑();
 
     case Reward::DoubleRollCall: return QianDaoManager::Instance->answer(2);
 
     case Reward::MoneySupply: return supplyMoney();
     case Reward::GrainSupply: return supplyGrain();
-    case Reward::NewYearSupply:
-        return supplyMoneyAndGrain();
+    case Reward::NewYearSupply: return supplyMoneyAndGrain();
 
-        //> case Reward::CaravanTrip: return ...;
+    case Reward::CaravanTrip: return MaoYiManager::Instance->grantExtraTrip();
 
     case Reward::SkipJourney: return XingDongManager::Instance->setCountdown(0);
 

@@ -75,10 +75,10 @@ void TimeManager::每日执行逻辑() const {
     if (日 == 1)
         runMonthlyBlock();
 
-    //> BaiYeManager::Instance->借款判断计算();
+    BaiYeManager::Instance->借款判断计算();
     RewardManager::Instance->判断广告弹出();
-    //> BaiYeManager::Instance->判断存款到期();
-    //> MaoYiManager::Instance->每日执行逻辑();
+    BaiYeManager::Instance->判断存款到期();
+    MaoYiManager::Instance->每日执行逻辑();
     household().日耗逻辑();
     household().农田托管系统执行逻辑();
     household().农作物秋收();
@@ -98,7 +98,7 @@ void TimeManager::每日执行逻辑() const {
 void TimeManager::runMonthlyBlock() {
     ShiLiData::Instance->每年征兵次数恢复();
     LordManager::武将自动增长数值();
-    //> BaiYeManager::Instance->恢复比武次数();
+    BaiYeManager::Instance->恢复比武次数();
     GameUIManager::清空日志();
     player().每年功勋增长();
     loseMonthlyHealth();
@@ -121,7 +121,7 @@ void TimeManager::runMonthlyBlock() {
     GuanZhiManager::Instance->发放官职待办事务();
     GuanZhiManager::Instance->发放领导待办事务();
     GuanZhiManager::每月官职数值自动增长();
-    //> BaiYeManager::Instance->商业钱庄亏损判断();
+    BaiYeManager::Instance->商业钱庄亏损判断();
     warnOfOldAge();
     ShiLiData::Instance->朝贡();
     ShiLiManager::判断官职加成();

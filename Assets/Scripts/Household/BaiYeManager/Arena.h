@@ -1,0 +1,12 @@
+#pragma once
+
+#include <array>
+
+constexpr int kArenaMonth = 6;
+constexpr int kArenaFee = 50;
+constexpr int kArenaLeastMartial = 30;
+
+/// The prize pool after each bout won. The last bout adds no money, but it pays the pool and brings fame.
+constexpr std::array kArenaPools{80, 160, 320, 640, 640};
+constexpr int kArenaBouts = kArenaPools.size();
+constexpr int kArenaFame = 1;
