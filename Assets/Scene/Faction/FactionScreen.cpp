@@ -37,21 +37,15 @@ Element standing(ShiLiManager& realm) {
 Element entries() {
     return grid(4, {
         entry("govern", "内政", &ShiLiManager::控制内政界面显示),
-
         entry("army", "军事", &ShiLiManager::控制军事界面显示),
-
         entry("diplomacy", "外交", &ShiLiManager::控制外交界面显示),
-
         entry("mastery", "精通", &ShiLiManager::控制精通界面显示),
         entry("expand", "扩张", &ShiLiManager::控制扩张界面显示),
-
         entry("affairs", "官员事务", &GuanZhiManager::控制官员事务界面显示),
         entry("throne", "君主事务", &GuanZhiManager::控制领导事务界面显示),
         entry("office", "官职", &GuanZhiManager::打开官职界面),
         entry("rank", "爵位", &JueWeiManager::控制爵位界面显示),
-
         entry("donate", "捐献", &ShiLiManager::控制钱粮捐献界面显示),
-
         entry("scroll", "玩法", &ShiLiManager::控制介绍界面显示),
     }).gap(Space::Tight);
 }

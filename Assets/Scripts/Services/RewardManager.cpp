@@ -40,43 +40,25 @@ void RewardManager::播放广告() {
 }
 
 void RewardManager::SendReward() {
-    //> The blank lines and the default go with the last `//>`.
     switch (奖励ID) {
     case Reward::None: return;
-
     case Reward::Revival: return ShiShiManager::Instance->revive();
-
     case Reward::Healing: return BaiYeManager::giveFreeTreatment();
-
     case Reward::LuckyBox: return ShopManager::Instance->drawFreeBox();
-
     case Reward::Ransom: return MaoYiManager::Instance->商队被劫_免费赎金逻辑();
-
     case Reward::DoubleRollCall: return QianDaoManager::Instance->answer(2);
-
     case Reward::MoneySupply: return supplyMoney();
     case Reward::GrainSupply: return supplyGrain();
     case Reward::NewYearSupply: return supplyMoneyAndGrain();
-
     case Reward::CaravanTrip: return MaoYiManager::Instance->grantExtraTrip();
-
     case Reward::SkipJourney: return XingDongManager::Instance->setCountdown(0);
-
     case Reward::Muster: return BattleCityManager::Instance->控制调集兵将界面();
-
     case Reward::Scouting: return BattleCityManager::刺探军情逻辑();
-
     case Reward::Authority: return SuiJiShiJianManager::restoreAuthority();
-
     case Reward::DoubleSpeed: return TimeManager::Instance->unlockDoubleSpeed();
-
     case Reward::CityName: return CityManager::Instance->确定修改城池名称逻辑();
-
     case Reward::Defection: return JueSeManager::Instance->defect();
-
     case Reward::StateName: return ShiLiManager::Instance->adoptStateName();
-
-    default: return;
     }
 }
 
