@@ -8,6 +8,8 @@
 namespace ui {
 namespace {
 
+constexpr int kToastDrop = 36;
+
 bool isModal(const Node& node) {
     return node.kind() == Kind::Panel && static_cast<const Panel&>(node).modal;
 }
@@ -15,10 +17,12 @@ bool isModal(const Node& node) {
 } // namespace
 
 Stage::Stage() {
+    // Toasts hang below the title bar, clear of the prompts and dialogs in the middle.
+    const Element toasts = column({column({}).height(kToastDrop), column(toastLayer, {}).gap(Space::Tight)}).padding(Space::Loose);
     stack(root, {
                     column(page_, {stack(scene, {}).grow(), column(bannerStrip, {})}).gap(Space::None),
                     stack(serviceLayer, {}),
-                    column(toastLayer, {}).place(Align::Center).padding(Space::Loose).gap(Space::Tight),
+                    toasts,
                 });
 }
 

@@ -28,7 +28,7 @@ Element pursuits() {
     for (std::size_t index = 0; index < kPursuits.size(); ++index) {
         const Pursuit& pursuit = kPursuits[index];
         offers.push_back(offer(kPursuitEmblems[index], pursuit.name,
-                               [&pursuit] { return join(pursuit.valueName, player().*pursuit.value, " +1"); },
+                               [&pursuit] { return join(pursuit.valueName, "+1 · 现", player().*pursuit.value); },
                                call(&XingDongManager::做出行动, static_cast<int>(index) + 1)));
     }
     return grid(2, offers);

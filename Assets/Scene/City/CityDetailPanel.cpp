@@ -1,6 +1,7 @@
 #include "Scene/City/CityPanels.h"
 
 #include "City/BattleCityManager.h"
+#include "Core/PlayerData.h"
 
 namespace scene {
 
@@ -75,7 +76,10 @@ Element ventures() {
     return row({
         button("前往", &CityManager::前往此城池),
 
-        primary("攻城", &BattleCityManager::控制攻城界面),
+        primary("攻城", &BattleCityManager::控制攻城界面).tonedBy([] {
+            const bool ours = CityManager::返回城池势力(CityManager::Instance->预操作城池序号) == player().势力序号;
+            return ours ? Tone::Muted : Tone::Cinnabar;
+        }),
     });
 }
 

@@ -9,7 +9,7 @@ namespace scene {
 
 Element settingsScreen() {
     GameUIManager& hub = *GameUIManager::Instance;
-    return sheet(hub.设置界面, "设置", onClose(&GameUIManager::控制设置界面显示), {
+    return popup(hub.设置界面, "设置", onClose(&GameUIManager::控制设置界面显示), {
         card("存档", {
             row({
                 primary([] { return join("保存游戏\r\n存入存档", CunDangManager::Instance->操作档号); },

@@ -67,9 +67,11 @@ Element factionScreen() {
     ShiLiManager& realm = *ShiLiManager::Instance;
     return sheet(realm.势力界面, "势力", onClose(&ShiLiManager::控制势力界面显示), {
         standing(realm),
-        card({ledger(realm.势力界面_府库)}),
         row({
-            card({ledger(realm.势力界面_各兵种兵力)}),
+            column({
+                card({ledger(realm.势力界面_府库)}),
+                card({ledger(realm.势力界面_各兵种兵力)}),
+            }).weight(1.2F),
             card({ledger("武库"), ledger(realm.势力界面_武库武备)}).gap(Space::Tight),
         }),
         actions({entries()}),

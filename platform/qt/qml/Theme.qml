@@ -8,7 +8,7 @@ QtObject {
     readonly property color well: "#ebe0c8"
     readonly property color line: "#d6c8aa"
     readonly property color pressed: "#e6d9bc"
-    readonly property color scrim: "#a6201a12"
+    readonly property color scrim: "#8c201a12"
     readonly property color toast: "#ee26221d"
 
     readonly property color ink: "#26221d"
