@@ -18,7 +18,8 @@ bool isModal(const Node& node) {
 
 Stage::Stage() {
     // Toasts hang below the title bar, clear of the prompts and dialogs in the middle.
-    const Element toasts = column({column({}).height(kToastDrop), column(toastLayer, {}).gap(Space::Tight)}).padding(Space::Loose);
+    const Element toasts = column({column({}).height(kToastDrop), column(toastLayer, {}).gap(Space::Tight)})
+                               .padding(Space::Loose);
     stack(root, {
                     column(page_, {stack(scene, {}).grow(), column(bannerStrip, {})}).gap(Space::None),
                     stack(serviceLayer, {}),

@@ -9,6 +9,11 @@ Item {
     // A log stays at its end, whatever is added, until the player drags it.
     property bool following: node.value <= 0
 
+    // Not a binding: a new height arranges the page, which may change the height that it asks for.
+    function fit() {
+        page.height = Math.max(view.height, page.implicitHeight)
+    }
+
     function follow() {
         if (following)
             view.contentY = Math.max(0, view.contentHeight - view.height)
@@ -51,6 +56,7 @@ Item {
         onMovementStarted: scroller.following = false
         onContentHeightChanged: scroller.follow()
         onHeightChanged: {
+            scroller.fit()
             scroller.follow()
             scroller.revealField()
         }
@@ -58,7 +64,8 @@ Item {
         Box {
             id: page
             width: view.width
-            height: Math.max(view.height, implicitHeight)
+            height: 0
+            onImplicitHeightChanged: scroller.fit()
             padding: Theme.spaces[scroller.node.padding]
             gap: Theme.spaces[scroller.node.gap]
         }
