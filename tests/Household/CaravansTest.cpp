@@ -239,7 +239,7 @@ TEST_P(EachRoute, HasItsFeeItsLengthAndItsProfit) {
     EXPECT_EQ(player().钱, 232'800);
     EXPECT_EQ(trade().*route.influence, 1);
     EXPECT_EQ(trade().宝珠, route.route == North ? 1 : 0);
-    EXPECT_EQ(ChengJiuManager::Instance->成就列表[0].贸易成功次数, 1);
+    EXPECT_EQ(ChengJiuManager::record().贸易成功次数, 1);
     dismissNotices();
     openList();
     EXPECT_THAT(rows(), ElementsAre("1 | 0 | 30 | 20 | 待命"));
@@ -333,6 +333,10 @@ TEST_F(Caravans, IncomeFollowsTheBandOfTheCargoTheInfluenceAndTheTax) {
         EXPECT_THAT(prompts(), ElementsAre(HasSubstr(join("收入为:", each.income, "铢！"))));
     }
     EXPECT_EQ(trade().宝珠, 0);
+
+    add(500, Travelling, East, 1);
+    oneDay();
+    EXPECT_THAT(prompts(), ElementsAre(HasSubstr("由于货物交易总值未达到20万铢，将免除交易税，\r\n")));
 }
 
 TEST_F(Caravans, ThoseLostOnOneDayCostNoOtherItsStep) {

@@ -209,9 +209,12 @@ TEST_F(Estate, TheHarvestIsTaxedForTheFaction) {
     harvestOn(20);
     EXPECT_EQ(grain(), 2300);
 
-    draws.next({0, 20, 200, 1, 20, 200, 201, 201});
+    draws.next({0, 1});
+    draws.always(18, 35, 20);
+    draws.always(196, 250, 200);
     expectHarvest(FarmlandUse::Cultivated, 2090, 110, "今年收成较好，共收获粮食2200");
     expectHarvest(FarmlandUse::Cultivated, 1710, 90, "今年收成较差，共收获粮食1800");
+    draws.always(196, 250, 201);
     expectHarvest(FarmlandUse::Leased, 1146, 60, "由于农田是出租状态，您分到了六成粮食，共1206");
     // Exactly six tenths would be 120,600,000; single precision makes it 8 more.
     farmland() = 1'000'000;

@@ -82,7 +82,8 @@ TEST_F(Kin, CarryingOnTheLineCostsHealthAndSometimesSucceeds) {
     draws.next({3});
     tapAndConfirm("传承");
     EXPECT_THAT(household().怀孕列表, IsEmpty());
-    draws.next({2, 310});
+    draws.always(0, 5, 2);
+    draws.always(300, 310, 310);
     tapAndConfirm("传承");
     EXPECT_THAT(toasts(), ElementsAre("传承完成，请您静候喜讯！健康值-2 互动点-1！"));
     EXPECT_THAT(household().怀孕列表, ElementsAre(FieldsAre(wife, 310)));
@@ -133,7 +134,10 @@ using Marriage = FamilyFixture;
 
 TEST_F(Marriage, OneWifeIsAllThereEverIs) {
     manage("娶妻");
-    draws.next({2, 1, 20, 75, 1110});
+    draws.next({2, 1});
+    draws.always(16, 18 + 2, 20);
+    draws.always(40, 75, 75);
+    draws.always(500, 1110, 1110);
     tap("挑选");
     EXPECT_THAT(toasts(), ElementsAre("家族资产钱财-50铢！"));
     EXPECT_THAT(screen(), AllOf(HasSubstr("姓名:孙琳"), HasSubstr("年龄:20岁"), HasSubstr("聘礼:1110铢")));
@@ -152,7 +156,9 @@ TEST_F(Marriage, OneWifeIsAllThereEverIs) {
 TEST_F(Marriage, ACandidateWaitsWhileTheMoneyIsFetched) {
     household().我的家族_钱财 = 30;
     manage("纳妾");
-    draws.next({3, 2, 16, 30, 300});
+    draws.next({3, 2, 16});
+    draws.always(30, 50, 30);
+    draws.always(300, 850, 300);
     tap("挑选");
     tap("纳妾");
     EXPECT_THAT(toasts(), ElementsAre("家族资产钱财不足！"));
@@ -172,6 +178,7 @@ TEST_F(Marriage, ACandidateWaitsWhileTheMoneyIsFetched) {
     EXPECT_EQ(household().我的家族_钱财, 0);
     tap("家族");
     EXPECT_THAT(rows(), Contains("李涵 | 16 | 妾室 | 100 | 自由"));
+    EXPECT_EQ(members().back().生命值, 30);
 }
 
 TEST_F(Marriage, OnlyADrawnCandidateCanBeMarriedAndOnlyOnce) {

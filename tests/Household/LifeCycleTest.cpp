@@ -12,13 +12,16 @@ TEST_F(FamilyStart, ANewGameBeginsWithFatherAndMother) {
     household().怀孕列表.push_back({2, 10});
 
     // The father's first name, 远, is the player's own, and so is drawn again.
-    draws.next({5, 69, 35, 70, 74, 29, 34, 35});
+    draws.next({5, 69, 74, 29});
+    draws.always(18 + 17, 18 + 22, 35);
+    draws.always(18 + 16, 18 + 22, 34);
+    draws.always(35, 70, 66);
     run(&JiaZuManager::初始化数据);
 
     EXPECT_THAT(
         household().家族成员列表,
-        ElementsAre(FieldsAre(1, "林据", 35, 100, Relation::Father, 70, MemberStatus::Free, 0, 0, 0, 0),
-                    FieldsAre(2, "慕容萱", 34, 100, Relation::Mother, 35, MemberStatus::Free, 0, 0, 0, 0)));
+        ElementsAre(FieldsAre(1, "林据", 35, 100, Relation::Father, 66, MemberStatus::Free, 0, 0, 0, 0),
+                    FieldsAre(2, "慕容萱", 34, 100, Relation::Mother, 66, MemberStatus::Free, 0, 0, 0, 0)));
     EXPECT_EQ(household().家族序号基数, 3);
     EXPECT_THAT(household().怀孕列表, IsEmpty());
 }

@@ -26,6 +26,7 @@ TEST_F(Market, EachPillRaisesItsValueByOneDrawTimesTheQuantity) {
         {"聪慧丹", 298, "聪慧值", me.聪慧值}, {"魅力丹", 298, "魅力值", me.魅力值},
         {"武力丹", 498, "武力值", me.武力值}, {"学识丹", 498, "学识值", me.学识值},
     };
+    draws.always(1, 2, 2);
     for (const Case& pill : cases) {
         me.钱 = 3 * pill.price;
         pill.value = 99;
@@ -33,7 +34,6 @@ TEST_F(Market, EachPillRaisesItsValueByOneDrawTimesTheQuantity) {
         type("3");
         tap("购买");
         EXPECT_EQ(question(), "您确定购买" + pill.name + "*3吗？");
-        draws.next({2});
         tap("确定");
         EXPECT_THAT(toasts(), ElementsAre("您的" + pill.valueName + "增加了6点！"));
         EXPECT_EQ(pill.value, 105) << pill.name;
@@ -45,7 +45,7 @@ TEST_F(Market, EachPillRaisesItsValueByOneDrawTimesTheQuantity) {
 TEST_F(Market, HealthAndMoodStopAtAHundredThoughTheToastNamesTheWholeGain) {
     player().健康值 = player().心情值 = 10;
     player().钱 = 3 * 798 + 498;
-    draws.next({60, 55});
+    draws.always(55, 100, 60);
     tap("活血丹");
     type("3");
     tapAndConfirm("购买");
@@ -57,7 +57,7 @@ TEST_F(Market, HealthAndMoodStopAtAHundredThoughTheToastNamesTheWholeGain) {
     tapAndConfirm("购买");
     EXPECT_THAT(toasts(), ElementsAre("您的钱不足498铢！"));
     EXPECT_THAT((std::array<Amount, 3>{player().健康值, player().心情值, player().钱}),
-                ElementsAre(100, 65, 0));
+                ElementsAre(100, 70, 0));
 }
 
 TEST_F(Market, AQuantityWhoseEffectMightNotFitIsRefusedUnpaid) {

@@ -100,7 +100,9 @@ TEST_F(Arena, AdmitsTheStrongOnceEachJune) {
 }
 
 TEST_F(Arena, FiveWinsPayTheDoubledPoolAndFame) {
-    tapAndConfirm("参赛");
+    tap("参赛");
+    EXPECT_EQ(question(), "您需武力值达到30点，并花费钱50铢方可参与比武！");
+    tap("确定");
     EXPECT_TRUE(sees("第1场比武") && sees("奖池:0铢") && sees("对方武力值:30"));
     for (const int pool : {80, 160, 320, 640}) {
         winAndGoOn(1);

@@ -28,9 +28,7 @@ TEST_F(Achievements, EachIsGrantedOnceAtExactlyItsGoal) {
     };
     const auto wealth = [](Amount money) { player().钱 = money; };
     const auto land = [](Amount area) { household().我的家族_农田 = area; };
-    const auto trips = [](Amount count) {
-        ChengJiuManager::Instance->成就列表.front().贸易成功次数 = static_cast<int>(count);
-    };
+    const auto trips = [](Amount count) { ChengJiuManager::record().贸易成功次数 = static_cast<int>(count); };
     const std::vector<Case> cases{
         {wealth, 10'000, "财过万铢", 28, 0},
         {wealth, 1'000'000, "财过百万", 288, 0},

@@ -38,7 +38,7 @@ Element farmlandPanel(JiaZuManager& home) {
                 button("出租\r\n分得六成", call(&JiaZuManager::农田耕种及出租, FarmlandUse::Leased)),
                 button(entrusting, &JiaZuManager::农田托管及取消托管),
             }).gap(Space::Tight),
-            note("9月20日秋收。届时仍待确定，便无收成。"),
+            note(join(kHarvestMonth, "月", kHarvestDay, "日秋收。届时仍待确定，便无收成。")),
         }).gap(Space::Tight),
     });
 }

@@ -4,8 +4,7 @@ void JiaZuManager::初始化数据() {
     家族成员列表.clear();
     怀孕列表.clear();
     家族序号基数 = 1;
-    互动点 = 20;
-    培养点 = 5;
+    renewPoints();
     我的家族_钱财 = 1300;
     我的家族_粮食 = 2300;
     我的家族_铁 = 我的家族_农田 = 0;
@@ -14,4 +13,9 @@ void JiaZuManager::初始化数据() {
     我的家族_农田状态 = FarmlandUse::Undecided;
     新增家族成员(Relation::Father);
     新增家族成员(Relation::Mother);
+}
+
+void JiaZuManager::renewPoints() {
+    互动点 = 20;
+    培养点 = 5;
 }

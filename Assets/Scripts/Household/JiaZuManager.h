@@ -41,6 +41,8 @@ public:
     int 我的家族_农田托管 = 0; ///< 1 while the steward decides on the farmland.
 
     void 初始化数据();
+    /// Monthly. Points left over are not carried on.
+    void renewPoints();
 
     // Members.cpp
 

@@ -58,6 +58,8 @@ public:
     int 预操作商队序号 = 0;
 
     void 初始化数据();
+    /// Monthly. A trip not taken is not carried on.
+    void renewTrips() { 贸易获批出行次数 = 1; }
     /// Null when it is no longer in the list.
     贸易商队属性* selectedCaravan();
 

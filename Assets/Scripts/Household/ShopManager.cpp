@@ -32,6 +32,7 @@ constexpr std::array<PointPrize, 7> kPointPrizes{{
     {60, "体力值", &PlayerData::体力值},
     {50, "名望值", &PlayerData::名望值},
 }};
+// Below the points come grain, then nothing, and money from roll 0.
 constexpr int kFirstGrainRoll = 30;
 constexpr int kFirstBlankRoll = 20;
 
@@ -58,7 +59,7 @@ std::string awardPrize(int roll) {
 } // namespace
 
 void ShopManager::初始化数据() {
-    免费抽奖次数 = 1;
+    renewFreeDraw();
 }
 
 void ShopManager::控制集市界面显示() {

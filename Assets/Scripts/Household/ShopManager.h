@@ -41,6 +41,8 @@ public:
     // Lucky boxes
     static void 购买幸运宝箱();
     static void 抽取免费宝箱();
+    /// Monthly.
+    void renewFreeDraw() { 免费抽奖次数 = 1; }
     /// What the video pays for.
     void drawFreeBox();
 

@@ -38,7 +38,7 @@ bool Achievement::isMet() const {
     switch (feat) {
     case Wealth: return player().钱 >= goal;
     case Farmland: return household().我的家族_农田 >= goal;
-    case Trips: return ChengJiuManager::Instance->成就列表.front().贸易成功次数 >= goal;
+    case Trips: return ChengJiuManager::record().贸易成功次数 >= goal;
     case Cities: return rulesCities(goal);
     case AllCities: return rulesCities(std::ssize(cities()));
     case Empire: return hasLastingEmpire();

@@ -18,7 +18,7 @@ struct Achievement {
     bool 成就属性::*granted;
     ui::Label ChengJiuManager::*label;
 
-    bool isGranted() const { return ChengJiuManager::Instance->成就列表.front().*granted; }
+    bool isGranted() const { return ChengJiuManager::record().*granted; }
     bool isMet() const;
     std::string describeCondition() const;
     /// "名望值+28点".

@@ -23,7 +23,7 @@ void ChengJiuManager::刷新成就状态() {
             gain(player().名望值, achievement.prizeAmount);
         else
             gain(player().钱, achievement.prizeAmount);
-        成就列表.front().*achievement.granted = true;
+        record().*achievement.granted = true;
         GameUIManager::弹出提示(
             join("恭喜您达成成就·", achievement.name, "！\r\n", achievement.describePrize()));
     }

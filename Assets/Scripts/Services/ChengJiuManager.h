@@ -58,6 +58,8 @@ public:
     ui::Label 一统天下显示;
     ui::Label 万世基业显示;
 
+    static 成就属性& record() { return Instance->成就列表.front(); }
+
     void 初始化数据();
     void 控制成就界面显示();
     /// The monthly test.

@@ -42,10 +42,9 @@ void loseMonthlyHealth() {
 }
 
 void renewMonthlyAllowances() {
-    household().互动点 = 20;
-    household().培养点 = 5;
-    MaoYiManager::Instance->贸易获批出行次数 = 1;
-    ShopManager::Instance->免费抽奖次数 = 1;
+    household().renewPoints();
+    MaoYiManager::Instance->renewTrips();
+    ShopManager::Instance->renewFreeDraw();
 }
 
 void warnOfOldAge() {

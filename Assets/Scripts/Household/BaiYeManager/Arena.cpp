@@ -21,16 +21,18 @@ void BaiYeManager::恢复比武次数() {
 }
 
 void BaiYeManager::擂台_参赛() {
-    TiShiManager::打开提示("您需武力值达到30点，并花费钱50铢方可参与比武！", &BaiYeManager::擂台_参赛逻辑);
+    TiShiManager::打开提示(
+        join("您需武力值达到", kArenaLeastMartial, "点，并花费钱", kArenaFee, "铢方可参与比武！"),
+        &BaiYeManager::擂台_参赛逻辑);
 }
 
 void BaiYeManager::擂台_参赛逻辑() {
     if (TimeManager::Instance->月 != kArenaMonth)
-        return GameUIManager::弹出提示("擂台只有6月开放！");
+        return GameUIManager::弹出提示(join("擂台只有", kArenaMonth, "月开放！"));
     if (擂台比武次数 <= 0)
-        return GameUIManager::弹出提示("每年6月仅可参与一次！");
+        return GameUIManager::弹出提示(join("每年", kArenaMonth, "月仅可参与一次！"));
     if (player().武力值 < kArenaLeastMartial)
-        return GameUIManager::弹出提示("武力值需达到30点方可参与比武！");
+        return GameUIManager::弹出提示(join("武力值需达到", kArenaLeastMartial, "点方可参与比武！"));
     if (player().钱 < kArenaFee)
         return GameUIManager::弹出提示("您的钱不足！");
 
@@ -75,8 +77,8 @@ void BaiYeManager::winTournament() {
     gain(player().钱, 擂台奖励数额);
     gain(player().名望值, kArenaFame);
     控制擂台_比赛界面显示();
-    GameUIManager::系统提示(
-        join("恭喜您获得了本场比武的最终胜利！您获得了奖池中的所有钱财", 擂台奖励数额, "铢且名望值+1点！"));
+    GameUIManager::系统提示(join("恭喜您获得了本场比武的最终胜利！您获得了奖池中的所有钱财", 擂台奖励数额,
+                                 "铢且名望值+", kArenaFame, "点！"));
 }
 
 void BaiYeManager::advanceToNextBout() {

@@ -106,7 +106,7 @@ void BaiYeManager::makeDeposit(Bank bank) {
         return GameUIManager::弹出提示(kNoAmount);
     const Amount amount = *charge - terms.fee;
     if (amount < kLeastDeposit)
-        return GameUIManager::弹出提示("每次存款至少存入1000铢！");
+        return GameUIManager::弹出提示(join("每次存款至少存入", kLeastDeposit, "铢！"));
     if (player().钱 < *charge)
         return GameUIManager::弹出提示(join("您的钱不足", *charge, "铢！"));
 

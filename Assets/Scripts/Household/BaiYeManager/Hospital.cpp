@@ -20,11 +20,11 @@ void BaiYeManager::百业_医馆_增加健康(Treatment treatment) {
 
 void BaiYeManager::广告医疗() {
     if (player().健康值 > kFreeTreatmentLimit)
-        return GameUIManager::弹出提示("您的健康值未低于60点！");
+        return GameUIManager::弹出提示(join("您的健康值未低于", kFreeTreatmentLimit, "点！"));
     RewardManager::SetID(Reward::Healing);
 }
 
 void BaiYeManager::giveFreeTreatment() {
     gain(player().健康值, kFreeTreatmentHealth);
-    GameUIManager::弹出提示("观看完毕，健康值+50！");
+    GameUIManager::弹出提示(join("观看完毕，健康值+", kFreeTreatmentHealth, "！"));
 }

@@ -21,6 +21,7 @@ std::optional<LoanOffer> loanAgainst(std::string_view typedFarmland) {
         return std::nullopt;
     const auto lent = static_cast<float>(*principal);
     const Amount debt = truncated(lent + lent * kLoanInterest);
+    // `truncated` stops at the end of the range, so this is a debt that did not fit.
     if (debt == std::numeric_limits<Amount>::max())
         return std::nullopt;
     return LoanOffer{*farmland, *principal, debt};
@@ -45,7 +46,7 @@ void BaiYeManager::借款() const {
     if (!loan)
         return GameUIManager::弹出提示(kNoAmount);
     TiShiManager::打开提示(join("您确定要借款吗？这将抵押", loan->farmland, "亩农田，可借", loan->principal,
-                                "铢！还款天数为365天，本息共应还", loan->debt, "铢！"),
+                                "铢！还款天数为", kLoanDays, "天，本息共应还", loan->debt, "铢！"),
                            &BaiYeManager::借款逻辑);
 }
 
@@ -101,7 +102,7 @@ void BaiYeManager::借款判断计算() {
     if (!hasLoan())
         return;
     if (借款剩余还款天数 == kLoanWarningDays)
-        GameUIManager::系统提示("您有一笔欠款待还清，还剩下最后10天！");
+        GameUIManager::系统提示(join("您有一笔欠款待还清，还剩下最后", kLoanWarningDays, "天！"));
     if (借款剩余还款天数 > 0) {
         --借款剩余还款天数;
         return;

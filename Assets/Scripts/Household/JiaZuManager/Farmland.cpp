@@ -24,6 +24,7 @@ struct Harvest {
     Amount tax;
 };
 
+/// In 斤 for each 亩.
 int drawYield() {
     return Random::between(196, 250);
 }
@@ -167,7 +168,8 @@ void JiaZuManager::农田托管系统执行逻辑() {
 }
 
 void JiaZuManager::农作物秋收() {
-    if (!TimeManager::isToday(9, 20) || 我的家族_农田 < 1 || 我的家族_农田状态 == FarmlandUse::Undecided)
+    if (!TimeManager::isToday(kHarvestMonth, kHarvestDay) || 我的家族_农田 < 1 ||
+        我的家族_农田状态 == FarmlandUse::Undecided)
         return;
     const auto [news, crop, tax] =
         我的家族_农田状态 == FarmlandUse::Cultivated ? reap(我的家族_农田) : collectRent(我的家族_农田);

@@ -15,6 +15,9 @@ namespace {
 
 constexpr std::string_view kNoPointsLeft = "互动点数不足！";
 constexpr int kLeastHealthForAnHeir = 60;
+// In days.
+constexpr int kShortestPregnancy = 300;
+constexpr int kLongestPregnancy = 310;
 
 void heal(家族属性& member, int health) {
     member.健康 = std::min(member.健康 + health, kFullHealth);
@@ -90,7 +93,8 @@ void JiaZuManager::家族互动_传承逻辑() {
     lose(player().健康值, kHealthSpentOnAnHeir);
     const bool conceives = Random::between(0, 5) == 2;
     if (conceives)
-        怀孕列表.push_back({.怀孕成员ID = 预操作家族成员号, .剩余天数 = Random::between(300, 310)});
+        怀孕列表.push_back({.怀孕成员ID = 预操作家族成员号,
+                            .剩余天数 = Random::between(kShortestPregnancy, kLongestPregnancy)});
     GameUIManager::弹出提示(join("传承完成，请您静候喜讯！健康值-", kHealthSpentOnAnHeir, " 互动点-1！"));
     刷新详情UI();
 }

@@ -8,6 +8,13 @@
 
 using platform::Random;
 
+namespace {
+
+constexpr int kYoungestBride = 16;
+constexpr int kMostYearsOlder = 2; ///< Than the player.
+
+} // namespace
+
 JiaZuManager::MatchView JiaZuManager::viewOf(Match match) {
     if (match == Match::Wife)
         return {挑选正妻界面, 挑妻_正妻详情, 正妻详情_姓名, 正妻详情_年龄, 正妻详情_聘礼};
@@ -34,7 +41,7 @@ void JiaZuManager::计算挑选(Match match) {
     const MatchTerms& terms = termsOf(match);
     candidateFor_ = match;
     临时变量_姓名 = drawWomansName();
-    临时变量_年龄 = Random::between(16, player().年龄 + 2);
+    临时变量_年龄 = Random::between(kYoungestBride, player().年龄 + kMostYearsOlder);
     临时变量_生命 = Random::between(terms.leastLife, terms.mostLife);
     临时变量_聘资 = Random::between(terms.leastPrice, terms.mostPrice);
     设置妻妾详情(match);

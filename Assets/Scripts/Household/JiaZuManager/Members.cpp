@@ -133,7 +133,7 @@ void JiaZuManager::家族成员死亡判断() {
 void JiaZuManager::孕期检查() {
     for (auto pregnancy = 怀孕列表.begin(); pregnancy != 怀孕列表.end();) {
         lose(pregnancy->剩余天数, 1);
-        // A succession takes the wives off the list. Numbers are never reused, so what they leave never ends.
+        // A succession takes the wives off the list. Their pregnancies stay, but no birth comes of them.
         const 家族属性* mother = findMember(pregnancy->怀孕成员ID);
         if (pregnancy->剩余天数 > 0 || !mother) {
             ++pregnancy;

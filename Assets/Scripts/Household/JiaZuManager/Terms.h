@@ -14,6 +14,9 @@ constexpr int kFarmlandPrice = 4000;
 constexpr int kFarmlandResalePrice = 1800;
 constexpr int kCultivationPrice = 30;
 
+constexpr int kHarvestMonth = 9;
+constexpr int kHarvestDay = 20;
+
 /// What one person eats in a day.
 constexpr int kDailyRation = 3;
 

@@ -39,9 +39,9 @@ void MaoYiManager::depart(TradeRoute destination) {
     if (!caravan)
         return;
     if (caravan->headcount() != kFullCrew)
-        return GameUIManager::弹出提示("此商队总人数不足50人！");
+        return GameUIManager::弹出提示(join("此商队总人数不足", kFullCrew, "人！"));
     if (caravan->携带总值 < kLeastCargo)
-        return GameUIManager::弹出提示("此商队携带总值须达到钱500铢！");
+        return GameUIManager::弹出提示(join("此商队携带总值须达到钱", kLeastCargo, "铢！"));
 
     --贸易获批出行次数;
     lose(player().钱, route.fee);

@@ -14,7 +14,7 @@ constexpr std::string_view kNoMoney = "您的钱不足！";
 
 void hire(贸易商队属性& caravan, const Role& role) {
     if (caravan.headcount() >= kFullCrew)
-        return GameUIManager::弹出提示("商队总人数最多50人！");
+        return GameUIManager::弹出提示(join("商队总人数最多", kFullCrew, "人！"));
     if (player().钱 < role.price)
         return GameUIManager::弹出提示(kNoMoney);
     lose(player().钱, role.price);
@@ -33,7 +33,7 @@ void load(贸易商队属性& caravan, Amount cargo) {
     if (player().钱 < cargo)
         return GameUIManager::弹出提示(kNoMoney);
     if (cargo > kMostCargo - caravan.携带总值)
-        return GameUIManager::弹出提示("商队携带货物总值不可超过50万铢！");
+        return GameUIManager::弹出提示(join("商队携带货物总值不可超过", inTenThousands(kMostCargo), "！"));
     lose(player().钱, cargo);
     gain(caravan.携带总值, cargo);
     GameUIManager::弹出提示("携带货物总值增加成功！");
@@ -81,7 +81,7 @@ int MaoYiManager::formingCost() const {
 
 void MaoYiManager::组建商队_组建() const {
     if (std::ssize(我的商队列表) >= kMostCaravans)
-        return GameUIManager::弹出提示("组建失败，最多可拥有30支商队！");
+        return GameUIManager::弹出提示(join("组建失败，最多可拥有", kMostCaravans, "支商队！"));
     if (临时缓存_待分配人数 > 0)
         return GameUIManager::弹出提示("当前还有待分配人员未被分配！");
     TiShiManager::打开提示(join("您组建本商队需花费钱", formingCost(), "铢..."),

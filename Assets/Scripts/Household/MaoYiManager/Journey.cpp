@@ -97,10 +97,11 @@ void payAfterTax(Amount income) {
     if (income >= kLeastTaxedIncome) {
         const Amount tax = scaled(income, kTradeTax);
         income -= tax;
-        news += join("由于货物交易总值达到20万铢,将收取交易税<color=red>", tax,
-                     "</color>铢，\r\n此商队本次出行税后收入为:");
+        news += join("由于货物交易总值达到", inTenThousands(kLeastTaxedIncome), ",将收取交易税<color=red>",
+                     tax, "</color>铢，\r\n此商队本次出行税后收入为:");
     } else {
-        news += "由于货物交易总值未达到20万铢，将免除交易税，\r\n此商队本次出行全部收入为:";
+        news += join("由于货物交易总值未达到", inTenThousands(kLeastTaxedIncome),
+                     "，将免除交易税，\r\n此商队本次出行全部收入为:");
     }
     GameUIManager::系统提示(join(news, "<color=red>", income, "</color>铢！"));
     gain(player().钱, income);
@@ -115,7 +116,7 @@ void sellCargo(贸易商队属性& caravan, const Route& route) {
     income += influenceOn(route) * kIncomePerInfluence;
     payAfterTax(income);
     caravan.携带总值 = 0;
-    gain(ChengJiuManager::Instance->成就列表.front().贸易成功次数, 1);
+    gain(ChengJiuManager::record().贸易成功次数, 1);
 }
 
 bool isLost(const 贸易商队属性& caravan) {
