@@ -1,6 +1,4 @@
-#include "support/GameTest.h"
-
-#include "Faction/ShiLiManager.h"
+#include "Faction/RulerTest.h"
 
 namespace {
 
@@ -33,6 +31,33 @@ TEST_F(LostCapital, IsReplacedSilentlyForASubjectAndKeptByTheLandlessAndTheFalle
     EXPECT_EQ(findFaction(3)->首府序号, 1077);
     EXPECT_EQ(findFaction(2)->首府序号, 1027);
     EXPECT_EQ(findFaction(4)->首府序号, 1072);
+}
+
+using FallenCapital = RulerTest;
+
+TEST_F(FallenCapital, GivesNeitherPeopleNorTroopsBeforeTheNextDawn) {
+    crown();
+    capital().归属势力 = FactionOf::刘表;
+    capital().人口 = rencheng().人口 = 1'000'000;
+    capital().步兵 = 50'000;
+
+    open({"势力", "扩张", "乌桓", "进攻"});
+    EXPECT_THAT(toasts(), ElementsAre("首府城池兵力不足1万人！"));
+    backOut();
+
+    open({"势力", "军事", "募兵"});
+    dismissNotices();
+    type("步兵人数", "10");
+    tapAndConfirm("招募");
+    EXPECT_THAT(toasts(), ElementsAre(StartsWith("募兵失败")));
+    backOut();
+
+    open({"势力", "内政", "迁移人口", "任城"});
+    type("10");
+    for (const char* way : {"迁出", "迁入"}) {
+        tap(way);
+        EXPECT_THAT(toasts(), ElementsAre("首府已经失守！")) << way;
+    }
 }
 
 } // namespace

@@ -91,7 +91,9 @@ TEST_F(Diplomacy, WarSuspendsAllDealingsUntilPeaceIsBought) {
     EXPECT_EQ(relations(), Relations(30, -100));
 
     us().钱 = 600'000;
-    tapAndConfirm("宣战");
+    tap("宣战");
+    EXPECT_EQ(question(), "您确定要向对方宣战吗?，这需要从府库支出60万铢用于准备！");
+    tap("确定");
     EXPECT_EQ(us().钱 + them().钱, 0);
     EXPECT_THAT(screen(), AllOf(HasSubstr("我方对刘表关系\r\n-100"), HasSubstr("刘表使臣：哼，战场上见！")));
     for (const char* act : {"宣战", "交易", "给予", "索取"}) {
@@ -104,6 +106,7 @@ TEST_F(Diplomacy, WarSuspendsAllDealingsUntilPeaceIsBought) {
     EXPECT_THAT(toasts(), ElementsAre("府库钱财不足！"));
     us().钱 = 1'000'000;
     tapAndConfirm("议和");
+    EXPECT_THAT(toasts(), ElementsAre("议和成功！府库支出100万铢！"));
     EXPECT_EQ(relations(), Relations(0, 0));
     EXPECT_EQ(us().钱, 0);
     EXPECT_EQ(them().钱, 1'000'000);

@@ -246,10 +246,10 @@ TEST_F(Expansion, NeedsTenThousandInTheCapitalAndCostsEveryTroopType) {
 TEST_F(Expansion, AConqueredStatePaysTributeEveryNewYear) {
     garrison(30'000, 30'000);
     tap("乌桓");
-    for (int attack = 0; attack < 4; ++attack) {
-        draws.next({8000, 6999});
+    draws.always(8000, 8999, 8000);
+    draws.always(5000, 6999, 6999);
+    for (int attack = 0; attack < 4; ++attack)
         tap("进攻");
-    }
     EXPECT_THAT(prompts(), ElementsAre("陛下！您征服了乌桓！从此乌桓每年将向吾国朝贡！"));
     dismissNotices();
     EXPECT_THAT(rows(), Contains("乌桓 | 0人 | 已征服"));

@@ -151,6 +151,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, LordsLevy,
                                          LevyCase{20'057, 499'999, 1, 14'519, 0, 0},
                                          LevyCase{30'057, 500'000, 1, 14'519, 0, 0}));
 
+TEST_F(LordsTurn, ACapitalThatCannotSpareThePeopleStillGetsItsLevy) {
+    lord().钱 = 1'000'000'000;
+    for (const auto& [recruits, peopleLeft] : {std::pair{200, 1000}, {201, 1200}}) {
+        for (城池属性& place : citiesOf(FactionOf::马腾)) {
+            place.人口 = 0;
+            station(place, {});
+        }
+        // 500 of these move to the capital.
+        city(1037).人口 = 10'000;
+        capital().人口 = 700;
+        draws.always(0, 3211, recruits * 10 + 5);
+        draws.always(0, 2, 1);
+        run(&FactionAi::势力控制兵力人数);
+        EXPECT_EQ(capital().人口, peopleLeft);
+        EXPECT_EQ(capital().步兵, recruits);
+    }
+}
+
 TEST_F(LordsTurn, NoLevyIsRaisedPastTwoAndAHalfMillion) {
     for (int cityId = 1036; cityId <= 1045; ++cityId)
         station(city(cityId), {0, 0, 250'000, 0});

@@ -100,7 +100,8 @@ TEST_F(Simulation, LordsAreToppedUpOnceADayBeforeDebtCanRuinThem) {
     findFaction(FactionOf::张鲁)->粮 = 50'000'001;
     realm().钱 = realm().粮 = -99'999;
     setStats(realm(), {1, 1, 1, 1});
-    draws.next({76'000'000, 50'000'000});
+    draws.always(51'000'000, 76'000'000, 76'000'000);
+    draws.always(50'000'000, 66'500'000, 50'000'000);
 
     run(&ShiLiManager::势力灭亡判断);
 

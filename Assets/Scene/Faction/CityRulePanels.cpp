@@ -19,12 +19,6 @@ Words titleOf(const int& cityId, const char* topic) {
     return [&cityId, topic] { return join(CityManager::获取城池名称(cityId), topic); };
 }
 
-template <class Value>
-Value valueIn(int cityId, Value 城池属性::*field) {
-    const 城池属性* city = findCity(cityId);
-    return city ? city->*field : Value{};
-}
-
 Element allocationDetail(ShiLiManager& realm) {
     const int& cityId = realm.预操作分配钱粮号;
     return popup(realm.分配钱粮详情界面, titleOf(cityId, "钱粮"), onClose(&ShiLiManager::关闭分配钱粮详情界面), {

@@ -1,4 +1,4 @@
-#include "Scene/Faction/DiplomacyScreen.h"
+#include "Scene/Faction/GovernmentPanels.h"
 
 #include "Core/ShiLiData.h"
 #include "Faction/ShiLiManager.h"

@@ -5,9 +5,7 @@
 #include "Faction/ShiLiManager.h"
 #include "Scene/Career/CareerPanels.h"
 #include "Scene/Common.h"
-#include "Scene/Faction/DiplomacyScreen.h"
 #include "Scene/Faction/GovernmentPanels.h"
-#include "Scene/Faction/MilitaryScreen.h"
 
 namespace scene {
 namespace {

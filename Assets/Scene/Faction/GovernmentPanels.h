@@ -2,12 +2,22 @@
 
 // The panels from which a ruler governs.
 
+#include "Core/CityData.h"
 #include "platform/Kit.h"
 
 namespace scene {
 
+/// A field of a city; 0 before one is chosen.
+template <class Value>
+Value valueIn(int cityId, Value 城池属性::*field) {
+    const 城池属性* city = findCity(cityId);
+    return city ? city->*field : Value{};
+}
+
 // On the faction screen
 ui::Element internalAffairsPanel();
+ui::Element militaryScreen();
+ui::Element diplomacyScreen();
 ui::Element masteriesPanel();
 ui::Element expansionPanel();
 ui::Element donationPanel();

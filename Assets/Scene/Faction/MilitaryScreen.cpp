@@ -1,4 +1,4 @@
-#include "Scene/Faction/MilitaryScreen.h"
+#include "Scene/Faction/GovernmentPanels.h"
 
 #include "City/CityManager.h"
 #include "Core/PlayerData.h"
@@ -21,12 +21,6 @@ Amount armySize() {
 
 Amount largestArmy() {
     return scaled(ShiLiManager::返回总人口(player().势力序号), kMostUnderArms);
-}
-
-/// A field of a city; 0 when there is no such city.
-Amount countIn(int cityId, Amount 城池属性::*field) {
-    const 城池属性* city = findCity(cityId);
-    return city ? city->*field : 0;
 }
 
 // Recruiting
@@ -70,7 +64,7 @@ Element recruiting(ShiLiManager& realm) {
     return sheet(realm.势力_军事_募兵界面, "募兵", onClose(&ShiLiManager::控制势力军事_募兵界面显示), {
         card({row({
             tile(realm.可募兵次数显示).tone(Tone::Jade),
-            tile([] { return join("首府人口\r\n", countIn(ShiLiManager::返回玩家首府城池(), &城池属性::人口), "人"); }),
+            tile([] { return join("首府人口\r\n", valueIn(ShiLiManager::返回玩家首府城池(), &城池属性::人口), "人"); }),
             tile([] { return join("兵额尚余\r\n", std::max<Amount>(largestArmy() - armySize(), 0), "人"); }),
         })}),
         card({
@@ -88,7 +82,7 @@ Element recruiting(ShiLiManager& realm) {
 
 Element disbandButton(std::size_t troopType, Action disband) {
     const auto caption = [&type = kTroopTypes[troopType]] {
-        return join("裁撤", type.name, "\r\n现有", countIn(ShiLiManager::Instance->预操作裁兵号, type.soldiers), "人");
+        return join("裁撤", type.name, "\r\n现有", valueIn(ShiLiManager::Instance->预操作裁兵号, type.soldiers), "人");
     };
     return button(caption, std::move(disband));
 }

@@ -2,9 +2,6 @@
 
 #include "platform/Component.h"
 
-struct 城池属性;
-struct 势力属性;
-
 /// Runs the factions of the ten lords.
 class FactionAi : public platform::Component<FactionAi> {
 public:
@@ -28,9 +25,4 @@ public:
     void 诸侯对玩家战争() const;
     /// Whether a faction holds a city in that province or next to it.
     static bool 计算系统城池归属州相邻逻辑(int factionId, int province);
-
-private:
-    static bool isRunByLord(const 势力属性& faction);
-    /// Null when the faction has no capital, or has lost it: the troops there are no longer its own.
-    static 城池属性* heldCapital(int factionId);
 };

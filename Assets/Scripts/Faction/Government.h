@@ -11,8 +11,6 @@
 
 namespace government {
 
-constexpr int kFullStat = 100;
-
 /// A point of one of the faction's values, bought from the treasury.
 struct Boost {
     std::string_view name;
@@ -24,8 +22,6 @@ constexpr Boost kMoraleBoost{"军心", &势力属性::势力军心, 1'000'000};
 constexpr Boost kSupportBoost{"民心", &势力属性::势力民心, 1'000'000};
 constexpr Boost kProsperityBoost{"繁荣", &势力属性::势力繁荣, 500'000};
 
-constexpr int kFullAgriculture = 400;
-constexpr Amount kAgriculturePrice = 300'000;
 constexpr int kLastDayToSetTax = 15;
 constexpr Amount kDonationPerFame = 500;
 constexpr Amount kRelocationPrice = 2'000'000;

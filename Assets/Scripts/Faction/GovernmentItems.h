@@ -70,6 +70,28 @@ private:
     static void 调用精通逻辑() { ShiLiManager::精通进度(); }
 };
 
+/// A city whose garrison can be disbanded.
+class CaibingItem : public ListItem {
+public:
+    using ListItem::ListItem;
+
+private:
+    void 预操作() const override { ShiLiManager::Instance->预操作裁兵号 = 序号; }
+    void act() const override { 调用请求裁兵界面(); }
+    static void 调用请求裁兵界面() { ShiLiManager::Instance->打开裁兵详情界面(); }
+};
+
+/// A faction whose envoy can be received.
+class WaiJiaoItem : public ListItem {
+public:
+    using ListItem::ListItem;
+
+private:
+    void 预操作() const override { ShiLiManager::Instance->预操作外交号 = 序号; }
+    void act() const override { 调用请求会见外使(); }
+    static void 调用请求会见外使() { ShiLiManager::请求会见外使(); }
+};
+
 /// A general who can be given a state office.
 class GjgzrmItem : public ListItem {
 public:

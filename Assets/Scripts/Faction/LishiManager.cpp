@@ -50,17 +50,14 @@ void handOverGenerals(const HistoricalEvent& event) {
 
 /// The loser submits with all that he has.
 void submit(const HistoricalEvent& event) {
-    for (城池属性& city : cities())
-        if (city.归属势力 == event.loser)
-            handOver(city, event);
+    for (城池属性& city : citiesOf(event.loser))
+        handOver(city, event);
     handOverGenerals(event);
 }
 
 /// The winner takes the loser's place: he moves his capital there and leaves the other governors in office.
 void supplant(const HistoricalEvent& event) {
-    for (城池属性& city : cities()) {
-        if (city.归属势力 != event.loser)
-            continue;
+    for (城池属性& city : citiesOf(event.loser)) {
         city.归属势力 = event.winner;
         if (city.城池序号 == event.city) {
             city.太守序号 = event.governor;
@@ -81,8 +78,8 @@ void seizeCity(const HistoricalEvent& event) {
 }
 
 void seizeJingProvince(const HistoricalEvent& event) {
-    for (城池属性& city : cities())
-        if (city.归属势力 == event.loser && city.归属州 == kJingProvince)
+    for (城池属性& city : citiesOf(event.loser))
+        if (city.归属州 == kJingProvince)
             handOver(city, event);
 }
 

@@ -1,14 +1,23 @@
 #pragma once
 
-// What the rules of people and morale have in common.
+// What the rules of the player's realm and of the lords' have in common.
 
 #include "Core/Arithmetic.h"
+#include "Core/ShiLiData.h"
+#include "Core/World.h"
 #include "platform/Random.h"
 
 /// Morale, support, prosperity and stability do harm below this.
 constexpr int kSoundStat = 60;
+/// Neither time nor money raises them past this.
+constexpr int kFullStat = 100;
 /// No city is left with fewer.
 constexpr Amount kFewestPeople = 1000;
+
+/// Whether it still stands, and is not the player's own.
+inline bool isRunByLord(const 势力属性& faction) {
+    return faction.势力存在 && faction.势力ID != kOwnFactionId;
+}
 
 /// A number of people that may outgrow a whole-number draw. It is drawn in single precision.
 inline Amount drawHeadcount(Amount fewest, Amount most) {

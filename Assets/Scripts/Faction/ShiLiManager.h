@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Core/Arithmetic.h"
+#include "Core/Text.h"
 #include "Faction/Army.h"
-#include "Faction/CaibingItem.h"
 #include "Faction/DiplomacyTerms.h"
-#include "Faction/WaiJiaoItem.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 
+class CaibingItem;
 class CeFengCityItem;
 class CeFengLordItem;
 class FPqlItem;
@@ -15,6 +15,7 @@ class GjgzrmItem;
 class JingtongItem;
 class RenkouQianYiItem;
 class ShoufuQianyiItem;
+class WaiJiaoItem;
 class ZhengfuItem;
 struct 扩张属性;
 
@@ -46,6 +47,10 @@ public:
     static Amount 获取玩家势力战船();
     static int 返回势力首府城池(int factionId);
     static int 返回玩家首府城池();
+    /// Null when the faction has no capital or has lost it. A lost one stays on record until the next
+    /// dawn, but its people and troops are the enemy's.
+    static 城池属性* heldCapital(int factionId);
+    static 城池属性* playerCapital();
     static int 获取税收等级(int factionId);
     static bool 势力是否存在(int factionId);
     /// Of the player's faction.
@@ -176,9 +181,9 @@ public:
     void 打开人口迁移详情界面() { 人口迁移详情界面.show(); }
     void 关闭人口迁移详情界面();
     /// From the chosen city to the capital.
-    void 人口迁出() const;
+    static void 人口迁出();
     /// From the capital to the chosen city.
-    void 人口迁入() const;
+    static void 人口迁入();
 
     // Masteries.cpp
 
@@ -220,10 +225,10 @@ public:
     void 控制势力军事_裁兵界面显示();
     void 打开裁兵详情界面() { 裁兵详情界面.show(); }
     void 关闭裁兵详情界面();
-    void 裁兵_裁撤步兵() const { askToDisband(Arm::Infantry); }
-    void 裁兵_裁撤弓兵() const { askToDisband(Arm::Archers); }
-    void 裁兵_裁撤骑兵() const { askToDisband(Arm::Cavalry); }
-    void 裁兵_裁撤水军() const { askToDisband(Arm::Marines); }
+    void 裁兵_裁撤步兵() const { askToDisband(Arm::Infantry, &ShiLiManager::裁兵_裁撤步兵逻辑); }
+    void 裁兵_裁撤弓兵() const { askToDisband(Arm::Archers, &ShiLiManager::裁兵_裁撤弓兵逻辑); }
+    void 裁兵_裁撤骑兵() const { askToDisband(Arm::Cavalry, &ShiLiManager::裁兵_裁撤骑兵逻辑); }
+    void 裁兵_裁撤水军() const { askToDisband(Arm::Marines, &ShiLiManager::裁兵_裁撤水军逻辑); }
 
     // Diplomacy.cpp
 
@@ -254,8 +259,8 @@ public:
     void 外交_宣战() const;
     void 外交_议和() const;
     void 外交_交易() const;
-    void 外交交易_玩家进口();
-    void 外交交易_玩家出口();
+    static void 外交交易_玩家进口();
+    static void 外交交易_玩家出口();
     void 关闭交易界面() { 外交_交易界面.hide(); }
     void 外交_给予() const;
     static void 外交给予_确定索取();
@@ -332,6 +337,10 @@ public:
 
 private:
     // Overview.cpp
+    /// Toggles a panel that opens only for one who is entitled, and says whether it is open now.
+    static bool toggleIf(bool entitled, ui::Panel& panel, std::string_view refusal);
+    static bool toggleForRuler(ui::Panel& panel);
+    static bool toggleForEmperor(ui::Panel& panel);
     void 计算势力名称();
     void 计算总人口(int factionId);
     void 计算兵力(int factionId);
@@ -374,15 +383,17 @@ private:
 
     // Empire.cpp
     void 内政_称帝逻辑();
-    /// Toggles a panel that only an emperor may open, and says whether it is open now.
-    static bool toggleForEmperor(ui::Panel& panel);
 
     // Military.cpp
     void 刷新军事界面数据();
     void showRecruitmentsLeft();
     void 征兵界面_募兵逻辑(const Troops& recruits);
     void 刷新裁兵列表();
-    void askToDisband(std::size_t troopType) const;
+    void askToDisband(std::size_t troopType, void (ShiLiManager::*confirmed)(Amount)) const;
+    void 裁兵_裁撤步兵逻辑(Amount count) { disband(Arm::Infantry, count); }
+    void 裁兵_裁撤弓兵逻辑(Amount count) { disband(Arm::Archers, count); }
+    void 裁兵_裁撤骑兵逻辑(Amount count) { disband(Arm::Cavalry, count); }
+    void 裁兵_裁撤水军逻辑(Amount count) { disband(Arm::Marines, count); }
     void disband(std::size_t troopType, Amount count);
 
     // Diplomacy.cpp

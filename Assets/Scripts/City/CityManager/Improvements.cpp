@@ -30,7 +30,6 @@ constexpr std::array<Rung, 9> kRungs{{
     {5'000'000, 200'000, 400},
 }};
 constexpr int kRungProsperity = 80;
-constexpr int kTopLevel = 10;
 
 constexpr int kMonthlyRepair = 50;
 
@@ -112,7 +111,7 @@ void CityManager::城池内政_城池升级逻辑() {
     城池属性* city = selectedCity();
     if (!city)
         return;
-    if (city->城池等级 == kTopLevel)
+    if (city->城池等级 == kTopCityLevel)
         return GameUIManager::弹出提示("城池等级已达到满级！");
     const int price = 返回城池升级价格(city->城池等级);
     if (city->钱财 < price)

@@ -18,17 +18,13 @@ int& controllerOf(const RiverSection& section) {
     return CityData::Instance->*section.controller;
 }
 
-城池属性* playerCapital() {
-    return findCity(ShiLiManager::返回玩家首府城池());
-}
-
 void 增加首府水军(Amount marines) {
-    if (城池属性* capital = playerCapital())
+    if (城池属性* capital = ShiLiManager::playerCapital())
         gain(capital->水军, marines);
 }
 
 void 扣除首府水军(Amount marines) {
-    if (城池属性* capital = playerCapital())
+    if (城池属性* capital = ShiLiManager::playerCapital())
         lose(capital->水军, marines);
 }
 
@@ -41,7 +37,7 @@ Amount slainBy(Amount marines) {
 } // namespace
 
 Amount CityManager::获取首府水军() {
-    const 城池属性* capital = playerCapital();
+    const 城池属性* capital = ShiLiManager::playerCapital();
     return capital ? capital->水军 : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "Faction/FactionAi.h"
 
+#include "City/Improvements.h"
 #include "Core/CityData.h"
 #include "Core/ShiLiData.h"
 #include "Core/TimeManager.h"
@@ -8,6 +9,7 @@
 #include "Faction/Realm.h"
 #include "Faction/ShiLiManager.h"
 
+using improvement::kAgriculture;
 using platform::Random;
 
 namespace {
@@ -30,10 +32,7 @@ void reinforce(城池属性& city, 城池属性& capital) {
 // Building
 
 constexpr Amount kPricePerPoint = 200'000;
-constexpr int kMostAgriculture = 400;
-constexpr Amount kFarmingPrice = 300'000;
 constexpr Amount kTreasuryForFarming = 3'000'000;
-constexpr int kHighestCityLevel = 10;
 
 /// Buys a point for each stat that is not sound, the first first, for as long as the money lasts.
 void shoreUp(std::initializer_list<int*> stats, Amount& money) {
@@ -136,7 +135,8 @@ void FactionAi::势力控制军队移动() {
     for (城池属性& city : cities()) {
         if (city.归属势力 == kOwnFactionId || city.troops() >= kFullGarrison)
             continue;
-        if (城池属性* capital = heldCapital(city.归属势力); capital && capital->troops() > kFullGarrison)
+        if (城池属性* capital = ShiLiManager::heldCapital(city.归属势力);
+            capital && capital->troops() > kFullGarrison)
             reinforce(city, *capital);
     }
 }
@@ -157,9 +157,9 @@ void FactionAi::势力控制城池建设() {
         if (city.归属势力 == kOwnFactionId)
             continue;
         shoreUp({&city.军心, &city.民心, &city.繁荣值, &city.稳定值}, city.钱财);
-        if (city.农业值 < kMostAgriculture &&
+        if (city.农业值 < *kAgriculture.limit &&
             ShiLiManager::返回府库钱财(city.归属势力) >= kTreasuryForFarming) {
-            ShiLiManager::扣除势力钱财(city.归属势力, kFarmingPrice);
+            ShiLiManager::扣除势力钱财(city.归属势力, kAgriculture.cost);
             ++city.农业值;
         }
     }
@@ -170,7 +170,7 @@ void FactionAi::势力控制兵力人数() {
         if (!isRunByLord(faction))
             continue;
         const Amount gathered = gatherPeople(faction.势力ID);
-        if (城池属性* capital = heldCapital(faction.势力ID)) {
+        if (城池属性* capital = ShiLiManager::heldCapital(faction.势力ID)) {
             gain(capital->人口, gathered);
             recruit(faction, *capital);
         }
@@ -181,7 +181,7 @@ void FactionAi::势力城池等级提升() {
     if (TimeManager::Instance->日 != 1)
         return;
     for (城池属性& city : cities()) {
-        if (city.城池等级 >= kHighestCityLevel)
+        if (city.城池等级 >= kTopCityLevel)
             continue;
         if (const 势力属性* owner = findFaction(city.归属势力); owner && isRunByLord(*owner))
             ++city.城池等级;

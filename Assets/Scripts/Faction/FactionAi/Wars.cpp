@@ -7,6 +7,7 @@
 #include "Core/TimeManager.h"
 #include "Core/World.h"
 #include "Faction/Realm.h"
+#include "Faction/ShiLiManager.h"
 #include "Faction/Totals.h"
 
 using platform::Random;
@@ -42,7 +43,8 @@ void capture(城池属性& target, const 势力属性& attacker, 城池属性& c
 }
 
 /// Takes the first cities that are weak enough and within reach. The odds are those of the army that set out.
-void campaign(const 势力属性& attacker, 城池属性* capital, Foe foe, int captures) {
+void campaign(const 势力属性& attacker, Foe foe, int captures) {
+    城池属性* capital = ShiLiManager::heldCapital(attacker.势力ID);
     const Amount army = capital ? capital->troops() : 0;
     if (army < kFewestToMarch)
         return;
@@ -68,7 +70,7 @@ void FactionAi::诸侯之间战争() {
     for (const 势力属性& faction : factions()) {
         const int captures = Random::between(1, kMostCaptures);
         if (isRunByLord(faction))
-            campaign(faction, heldCapital(faction.势力ID), Foe::Lords, captures);
+            campaign(faction, Foe::Lords, captures);
     }
 }
 
@@ -77,7 +79,7 @@ void FactionAi::诸侯对玩家战争() const {
         return;
     for (const 势力属性& faction : factions())
         if (isRunByLord(faction) && ShiLiData::获取势力关系(faction.势力ID, kOwnFactionId) < 0)
-            campaign(faction, heldCapital(faction.势力ID), Foe::Player, kMostCaptures);
+            campaign(faction, Foe::Player, kMostCaptures);
 }
 
 bool FactionAi::计算系统城池归属州相邻逻辑(int factionId, int province) {

@@ -56,12 +56,27 @@ void carryOut(const Transfer& transfer, Amount amount) {
     realm.刷新分配钱粮列表();
 }
 
-void propose(const Transfer& transfer) {
+void 内政钱粮_分配钱财逻辑(Amount amount) {
+    carryOut(kGrantMoney, amount);
+}
+
+void 内政钱粮_分配粮食逻辑(Amount amount) {
+    carryOut(kGrantGrain, amount);
+}
+
+void 内政钱粮_收缴钱财逻辑(Amount amount) {
+    carryOut(kCollectMoney, amount);
+}
+
+void 内政钱粮_收缴粮食逻辑(Amount amount) {
+    carryOut(kCollectGrain, amount);
+}
+
+void propose(const Transfer& transfer, void (*confirmed)(Amount)) {
     const auto amount = parsePositive(ShiLiManager::Instance->钱粮分配详情_数额输入框.text());
     if (!amount)
         return GameUIManager::弹出提示("请输入有效数额！");
-    TiShiManager::打开提示(std::string(transfer.question),
-                           [transfer, amount] { carryOut(transfer, *amount); });
+    TiShiManager::打开提示(std::string(transfer.question), [=] { confirmed(*amount); });
 }
 
 } // namespace
@@ -81,17 +96,17 @@ void ShiLiManager::刷新分配钱粮列表() {
 }
 
 void ShiLiManager::内政钱粮_分配钱财() {
-    propose(kGrantMoney);
+    propose(kGrantMoney, 内政钱粮_分配钱财逻辑);
 }
 
 void ShiLiManager::内政钱粮_分配粮食() {
-    propose(kGrantGrain);
+    propose(kGrantGrain, 内政钱粮_分配粮食逻辑);
 }
 
 void ShiLiManager::内政钱粮_收缴钱财() {
-    propose(kCollectMoney);
+    propose(kCollectMoney, 内政钱粮_收缴钱财逻辑);
 }
 
 void ShiLiManager::内政钱粮_收缴粮食() {
-    propose(kCollectGrain);
+    propose(kCollectGrain, 内政钱粮_收缴粮食逻辑);
 }

@@ -5,6 +5,7 @@
 #include "Core/ShiLiData.h"
 #include "Core/TiShiManager.h"
 #include "Core/World.h"
+#include "Faction/GovernmentItems.h"
 #include "platform/Random.h"
 
 using namespace diplomacy;
@@ -43,31 +44,36 @@ std::optional<Amount> quantityIn(ui::Input& input) {
     return 0;
 }
 
-std::optional<Cargo> cargoIn(ShiLiManager& realm) {
-    const std::optional<Amount> grain = quantityIn(realm.外交交易_粮食输入框);
-    const std::optional<Amount> iron = quantityIn(realm.外交交易_铁输入框);
-    return grain && iron ? std::optional(Cargo{*grain, *iron}) : std::nullopt;
+/// Buying or selling.
+struct Trade {
+    Prices prices;
+    std::string_view question;
+    std::string_view shortfall;
+};
+
+constexpr Trade kImport{kImportPrices, "您确定要从对方势力买入这批物资吗？您需要从府库支出",
+                        "府库钱财不足！"};
+constexpr Trade kExport{kExportPrices, "您确定要向对方势力卖出这批物资吗？府库将收入", "府库物资不足！"};
+
+void propose(const Trade& trade, void (ShiLiManager::*confirmed)(Cargo, Amount)) {
+    const std::optional<Amount> grain = quantityIn(ShiLiManager::Instance->外交交易_粮食输入框);
+    const std::optional<Amount> iron = quantityIn(ShiLiManager::Instance->外交交易_铁输入框);
+    if (!grain || !iron)
+        return GameUIManager::弹出提示("请输入有效数额！");
+    const Cargo cargo{*grain, *iron};
+    const std::optional<Amount> price = cargo.priceAt(trade.prices);
+    if (!price)
+        return GameUIManager::弹出提示(trade.shortfall);
+    TiShiManager::打开提示(join(trade.question, *price, "铢！"), ui::call(confirmed, cargo, *price));
 }
 
 } // namespace
 
 // The factions
 
-void WaiJiaoItem::预操作() const {
-    ShiLiManager::Instance->预操作外交号 = 序号;
-}
-
-void WaiJiaoItem::调用请求会见外使() {
-    ShiLiManager::请求会见外使();
-}
-
 void ShiLiManager::控制外交界面显示() {
-    if (势力_外交界面.isShown())
-        return 势力_外交界面.hide();
-    if (!player().isRuler())
-        return GameUIManager::弹出提示("您的身份不是诸侯或皇帝！");
-    刷新外交列表();
-    势力_外交界面.show();
+    if (toggleForRuler(势力_外交界面))
+        刷新外交列表();
 }
 
 void ShiLiManager::刷新外交列表() {
@@ -90,14 +96,15 @@ bool ShiLiManager::isAtWarWith(int factionId) {
 // The audience
 
 void ShiLiManager::请求会见外使() {
-    TiShiManager::打开提示("您确定要会见使臣吗？这将从府库支出钱财5000铢！", &ShiLiManager::请求会见外使逻辑);
+    TiShiManager::打开提示(join("您确定要会见使臣吗？这将从府库支出钱财", kAudienceFee, "铢！"),
+                           &ShiLiManager::请求会见外使逻辑);
 }
 
 void ShiLiManager::请求会见外使逻辑() {
     if (treasury() < kAudienceFee)
-        return GameUIManager::弹出提示("府库不足5000铢！");
+        return GameUIManager::弹出提示(join("府库不足", kAudienceFee, "铢！"));
     扣除势力钱财(player().势力序号, kAudienceFee);
-    GameUIManager::弹出提示("开始会谈，府库支出5000铢！");
+    GameUIManager::弹出提示(join("开始会谈，府库支出", kAudienceFee, "铢！"));
     控制会见使臣界面();
 }
 
@@ -161,7 +168,8 @@ void ShiLiManager::proposeInPeace(std::string question, ui::Action act) const {
 // War and peace
 
 void ShiLiManager::外交_宣战() const {
-    proposeInPeace("您确定要向对方宣战吗?，这需要从府库支出60万铢用于准备！", &ShiLiManager::外交_宣战逻辑);
+    proposeInPeace(join("您确定要向对方宣战吗?，这需要从府库支出", inTenThousands(kWarCost), "用于准备！"),
+                   &ShiLiManager::外交_宣战逻辑);
 }
 
 void ShiLiManager::外交_宣战逻辑() {
@@ -175,7 +183,8 @@ void ShiLiManager::外交_宣战逻辑() {
 void ShiLiManager::外交_议和() const {
     if (!isAtWarWith(预操作外交号))
         return GameUIManager::弹出提示("双方正处于和平状态！");
-    TiShiManager::打开提示("您确定要与对方议和吗?议和需要我方支出100万铢！", &ShiLiManager::外交_议和逻辑);
+    TiShiManager::打开提示(join("您确定要与对方议和吗?议和需要我方支出", inTenThousands(kPeacePrice), "！"),
+                           &ShiLiManager::外交_议和逻辑);
 }
 
 void ShiLiManager::外交_议和逻辑() {
@@ -183,7 +192,7 @@ void ShiLiManager::外交_议和逻辑() {
         return GameUIManager::弹出提示("府库钱财不足！");
     pay(player().势力序号, 预操作外交号, kPeacePrice);
     setRelations(预操作外交号, 0, 0);
-    conclude("议和成功！府库支出100万铢！", "但愿双方不会再起兵戈！");
+    conclude(join("议和成功！府库支出", inTenThousands(kPeacePrice), "！"), "但愿双方不会再起兵戈！");
 }
 
 // Trade
@@ -193,20 +202,13 @@ void ShiLiManager::外交_交易() const {
 }
 
 void ShiLiManager::外交交易_玩家进口() {
-    const std::optional<Cargo> cargo = cargoIn(*this);
-    if (!cargo)
-        return GameUIManager::弹出提示("请输入有效数额！");
-    const std::optional<Amount> price = cargo->priceAt(kImportPrices);
-    if (!price)
-        return GameUIManager::弹出提示("府库钱财不足！");
-    TiShiManager::打开提示(join("您确定要从对方势力买入这批物资吗？您需要从府库支出", *price, "铢！"),
-                           ui::call(&ShiLiManager::外交交易_玩家进口逻辑, *cargo, *price));
+    propose(kImport, &ShiLiManager::外交交易_玩家进口逻辑);
 }
 
 void ShiLiManager::外交交易_玩家进口逻辑(Cargo cargo, Amount price) {
     势力属性* buyer = playerFaction();
     if (!buyer || buyer->钱 < price)
-        return GameUIManager::弹出提示("府库钱财不足！");
+        return GameUIManager::弹出提示(kImport.shortfall);
     pay(buyer->势力ID, 预操作外交号, price);
     gain(buyer->粮, cargo.grain);
     gain(buyer->铁, cargo.iron);
@@ -214,20 +216,13 @@ void ShiLiManager::外交交易_玩家进口逻辑(Cargo cargo, Amount price) {
 }
 
 void ShiLiManager::外交交易_玩家出口() {
-    const std::optional<Cargo> cargo = cargoIn(*this);
-    if (!cargo)
-        return GameUIManager::弹出提示("请输入有效数额！");
-    const std::optional<Amount> price = cargo->priceAt(kExportPrices);
-    if (!price)
-        return GameUIManager::弹出提示("府库物资不足！");
-    TiShiManager::打开提示(join("您确定要向对方势力卖出这批物资吗？府库将收入", *price, "铢！"),
-                           ui::call(&ShiLiManager::外交交易_玩家出口逻辑, *cargo, *price));
+    propose(kExport, &ShiLiManager::外交交易_玩家出口逻辑);
 }
 
 void ShiLiManager::外交交易_玩家出口逻辑(Cargo cargo, Amount price) {
     势力属性* seller = playerFaction();
     if (!seller || seller->粮 < cargo.grain || seller->铁 < cargo.iron)
-        return GameUIManager::弹出提示("府库物资不足！");
+        return GameUIManager::弹出提示(kExport.shortfall);
     lose(seller->粮, cargo.grain);
     lose(seller->铁, cargo.iron);
     gain(seller->钱, price);
@@ -251,8 +246,9 @@ void ShiLiManager::外交_给予() const {
 }
 
 void ShiLiManager::外交给予_确定索取() {
-    TiShiManager::打开提示("您确定给予吗？单次给予总值若达到100万铢则会加深双方关系！",
-                           &ShiLiManager::外交给予_确定给予逻辑);
+    TiShiManager::打开提示(
+        join("您确定给予吗？单次给予总值若达到", inTenThousands(kGenerousSum), "则会加深双方关系！"),
+        &ShiLiManager::外交给予_确定给予逻辑);
 }
 
 void ShiLiManager::外交给予_确定给予逻辑() {
@@ -279,12 +275,12 @@ void ShiLiManager::外交索取_确定索取() {
 
 void ShiLiManager::外交索取_确定索取逻辑() {
     if (std::min(ourRelationToward(预操作外交号), relationTowardUs(预操作外交号)) < kDemandRelation)
-        return GameUIManager::弹出提示("双方关系皆需达到80！");
+        return GameUIManager::弹出提示(join("双方关系皆需达到", kDemandRelation, "！"));
     const std::optional<Amount> sum = parsePositive(外交索取_钱输入框.text());
     if (!sum)
         return GameUIManager::弹出提示("请输入有效数额！");
     if (*sum > kGreatestDemand)
-        return GameUIManager::弹出提示("不可超过10万铢！");
+        return GameUIManager::弹出提示(join("不可超过", inTenThousands(kGreatestDemand), "！"));
     扣除外交势力双方关系(kDemandOffence);
     const bool granted = platform::Random::between(0, 1) == 0 && 返回府库钱财(预操作外交号) >= *sum;
     if (granted)

@@ -18,21 +18,25 @@ void honourDonor(Amount amount) {
     GameUIManager::新增日志("您在刚刚的捐献中获得了功勋*1");
 }
 
+void donate(Donation kind, Amount amount) {
+    const bool isMoney = kind == Donation::Money;
+    Amount& source = isMoney ? player().钱 : household().我的家族_粮食;
+    if (source < amount)
+        return GameUIManager::弹出提示(isMoney ? "您的钱财不足！" : "家族粮食不足！");
+    lose(source, amount);
+    if (isMoney)
+        ShiLiManager::势力钱财操作(StockChange::Add, player().势力序号, amount);
+    else
+        ShiLiManager::势力粮食操作(StockChange::Add, player().势力序号, amount);
+    honourDonor(amount);
+}
+
 } // namespace
 
 void ShiLiManager::捐献钱粮(Donation kind) {
     const auto amount = parsePositive(钱粮捐献_钱粮捐献输入框.text());
     if (!amount)
         return GameUIManager::弹出提示("请输入数值！");
-    const bool isMoney = kind == Donation::Money;
-    Amount& source = isMoney ? player().钱 : household().我的家族_粮食;
-    if (source < *amount)
-        return GameUIManager::弹出提示(isMoney ? "您的钱财不足！" : "家族粮食不足！");
-    lose(source, *amount);
-    if (isMoney)
-        势力钱财操作(StockChange::Add, player().势力序号, *amount);
-    else
-        势力粮食操作(StockChange::Add, player().势力序号, *amount);
-    honourDonor(*amount);
+    donate(kind, *amount);
     更新UI();
 }

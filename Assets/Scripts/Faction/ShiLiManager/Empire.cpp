@@ -87,11 +87,3 @@ void ShiLiManager::内政_称帝逻辑() {
     ShiLiData::Instance->上次登基月份 = TimeManager::Instance->月;
     celebrate();
 }
-
-bool ShiLiManager::toggleForEmperor(ui::Panel& panel) {
-    if (panel.isShown() || player().isEmperor())
-        panel.toggle();
-    else
-        GameUIManager::弹出提示("您不是皇帝！");
-    return panel.isShown();
-}

@@ -53,7 +53,7 @@ void ShiLiManager::更新副本UI() {
 }
 
 Amount ShiLiManager::返回首府兵力() {
-    const 城池属性* capital = findCity(返回玩家首府城池());
+    const 城池属性* capital = playerCapital();
     return capital ? capital->troops() : 0;
 }
 
@@ -65,7 +65,7 @@ void ShiLiManager::进攻副本() {
         return GameUIManager::弹出提示(join(state->副本名称, "已被征服！"));
     if (返回首府兵力() < government::kSmallestExpedition)
         return GameUIManager::弹出提示("首府城池兵力不足1万人！");
-    fight(*findCity(返回玩家首府城池()), *state);
+    fight(*playerCapital(), *state);
     GameUIManager::弹出提示("双方交战皆死伤惨重，由于我军异域作战，伤亡极多！");
     if (state->副本兵力 == 0) {
         state->副本状态 = true;

@@ -1,5 +1,6 @@
 #include "Faction/ShiLiManager.h"
 
+#include "City/Improvements.h"
 #include "Core/GameUIManager.h"
 #include "Core/Lookup.h"
 #include "Core/PlayerData.h"
@@ -10,6 +11,7 @@
 #include "Faction/Totals.h"
 
 using namespace government;
+using improvement::kAgriculture;
 
 namespace {
 
@@ -45,21 +47,16 @@ void 提升繁荣逻辑() {
 }
 
 bool hasFallowLand(const 城池属性& city) {
-    return city.农业值 < kFullAgriculture;
+    return city.农业值 < *kAgriculture.limit;
 }
 
 } // namespace
 
 void ShiLiManager::控制内政界面显示() {
-    if (势力_内政界面.isShown()) {
-        更新UI();
-        return 势力_内政界面.hide();
-    }
-    if (!player().isRuler())
-        return GameUIManager::弹出提示("您的身份不是诸侯或皇帝！");
+    if (!toggleForRuler(势力_内政界面))
+        return 更新UI();
     刷新内政界面数据();
     赋税等级选择框.setValue(获取税收等级(player().势力序号));
-    势力_内政界面.show();
 }
 
 void ShiLiManager::刷新内政界面数据() {
@@ -101,7 +98,7 @@ void ShiLiManager::提升繁荣() {
 }
 
 Amount ShiLiManager::agriculturePrice() {
-    return kAgriculturePrice * sumOverCities(player().势力序号, hasFallowLand);
+    return kAgriculture.cost * sumOverCities(player().势力序号, hasFallowLand);
 }
 
 void ShiLiManager::一键升级城池农业值() {

@@ -46,14 +46,10 @@ std::string describeOutput(int masteryId) {
 } // namespace
 
 void ShiLiManager::控制精通界面显示() {
-    if (精通界面.isShown()) {
-        精通界面.hide();
-        return 更新UI();
-    }
-    if (!player().isRuler())
-        return GameUIManager::弹出提示("您不是诸侯或皇帝！");
-    刷新精通界面列表();
-    精通界面.show();
+    if (toggleIf(player().isRuler(), 精通界面, "您不是诸侯或皇帝！"))
+        刷新精通界面列表();
+    else
+        更新UI();
 }
 
 void ShiLiManager::刷新精通界面列表() {

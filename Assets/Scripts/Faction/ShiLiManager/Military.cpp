@@ -3,6 +3,7 @@
 #include "Core/GameUIManager.h"
 #include "Core/PlayerData.h"
 #include "Core/TiShiManager.h"
+#include "Faction/GovernmentItems.h"
 #include "Faction/Realm.h"
 
 namespace {
@@ -39,34 +40,27 @@ bool canEquip(const 势力属性& faction, const Troops& recruits) {
                        [&](const Equipment& item) { return faction.*item.stock >= item.countFor(recruits); });
 }
 
-城池属性* playerCapital() {
-    return findCity(ShiLiManager::返回玩家首府城池());
-}
-
 bool 玩家首府人口是否征兵达标(Amount recruits) {
-    return playerCapital() && playerCapital()->人口 >= recruits + kFewestPeople;
+    const 城池属性* capital = ShiLiManager::playerCapital();
+    return capital && capital->人口 >= recruits + kFewestPeople;
 }
 
 void 玩家首府增加兵力(const Troops& recruits) {
     for (std::size_t type = 0; type < recruits.size(); ++type)
-        gain(playerCapital()->*kTroopTypes[type].soldiers, recruits[type]);
+        gain(ShiLiManager::playerCapital()->*kTroopTypes[type].soldiers, recruits[type]);
 }
 
 void 玩家首府人口扣除征兵需求(Amount recruits) {
-    playerCapital()->人口 -= recruits;
+    ShiLiManager::playerCapital()->人口 -= recruits;
 }
 
 } // namespace
 
 void ShiLiManager::控制军事界面显示() {
-    if (势力_军事界面.isShown()) {
+    if (toggleForRuler(势力_军事界面))
+        刷新军事界面数据();
+    else
         更新UI();
-        return 势力_军事界面.hide();
-    }
-    if (!player().isRuler())
-        return GameUIManager::弹出提示("您的身份不是诸侯或皇帝！");
-    刷新军事界面数据();
-    势力_军事界面.show();
 }
 
 void ShiLiManager::刷新军事界面数据() {
@@ -164,19 +158,10 @@ void ShiLiManager::控制势力军事_裁兵界面显示() {
 
 void ShiLiManager::刷新裁兵列表() {
     裁兵列表父物体.destroyChildren();
-    for (const 城池属性& city : cities())
-        if (city.归属势力 == player().势力序号)
-            裁兵信息条.copyInto(裁兵列表父物体, city.城池序号,
-                                cells(city.城池名称, join(city.步兵, "人"), join(city.弓兵, "人"),
-                                      join(city.骑兵, "人"), join(city.水军, "人")));
-}
-
-void CaibingItem::预操作() const {
-    ShiLiManager::Instance->预操作裁兵号 = 序号;
-}
-
-void CaibingItem::调用请求裁兵界面() {
-    ShiLiManager::Instance->打开裁兵详情界面();
+    for (const 城池属性& city : citiesOf(player().势力序号))
+        裁兵信息条.copyInto(裁兵列表父物体, city.城池序号,
+                            cells(city.城池名称, join(city.步兵, "人"), join(city.弓兵, "人"),
+                                  join(city.骑兵, "人"), join(city.水军, "人")));
 }
 
 void ShiLiManager::关闭裁兵详情界面() {
@@ -185,7 +170,7 @@ void ShiLiManager::关闭裁兵详情界面() {
     刷新裁兵列表();
 }
 
-void ShiLiManager::askToDisband(std::size_t troopType) const {
+void ShiLiManager::askToDisband(std::size_t troopType, void (ShiLiManager::*confirmed)(Amount)) const {
     const auto count = typedCount(裁兵详情_人数输入框);
     if (count && *count < 1)
         return GameUIManager::弹出提示("请输入人数！");
@@ -194,7 +179,7 @@ void ShiLiManager::askToDisband(std::size_t troopType) const {
         return GameUIManager::弹出提示(kNotAValidCount);
     TiShiManager::打开提示(join("您确定要裁撤该城池", *count, "名", kTroopTypes[troopType].name,
                                 "吗？这将从势力府库支出", *fee, "铢的安置费用！"),
-                           ui::call(&ShiLiManager::disband, troopType, *count));
+                           ui::call(confirmed, *count));
 }
 
 void ShiLiManager::disband(std::size_t troopType, Amount count) {

@@ -1,5 +1,6 @@
 #include "Faction/ShiLiManager.h"
 
+#include "Core/GameUIManager.h"
 #include "Core/Lookup.h"
 #include "Core/PlayerData.h"
 #include "Core/ShiLiData.h"
@@ -14,6 +15,22 @@ void ShiLiManager::控制势力界面显示() {
         return SoundManager::播放主界面音乐();
     更新UI();
     SoundManager::播放势力界面音乐();
+}
+
+bool ShiLiManager::toggleIf(bool entitled, ui::Panel& panel, std::string_view refusal) {
+    if (entitled || panel.isShown())
+        panel.toggle();
+    else
+        GameUIManager::弹出提示(refusal);
+    return panel.isShown();
+}
+
+bool ShiLiManager::toggleForRuler(ui::Panel& panel) {
+    return toggleIf(player().isRuler(), panel, "您的身份不是诸侯或皇帝！");
+}
+
+bool ShiLiManager::toggleForEmperor(ui::Panel& panel) {
+    return toggleIf(player().isEmperor(), panel, "您不是皇帝！");
 }
 
 void ShiLiManager::更新UI() {

@@ -45,15 +45,13 @@ constexpr std::array<Influence, 5> kInfluences{{
     {&势力属性::势力民心, &势力属性::势力军心, "您的势力民心不足，请注意！"},
 }};
 
-constexpr int kMostByDrift = 100;
-
 void drift(势力属性& faction, const Influence& influence) {
     int& target = faction.*influence.target;
     if (faction.*influence.source < kSoundStat) {
         lose(target, Random::between(3, 5));
         if (faction.势力ID == kOwnFactionId && player().isRuler())
             GameUIManager::新增日志(influence.warning);
-    } else if (target < kMostByDrift) {
+    } else if (target < kFullStat) {
         ++target;
     }
 }
@@ -97,7 +95,7 @@ std::vector<int> heirsOfTheFallen() {
     const bool lordsRemain = ShiLiManager::返回NPC势力数() > 0;
     std::vector<int> heirs;
     for (const 势力属性& faction : factions())
-        if (faction.势力存在 && (faction.势力ID != kOwnFactionId || !lordsRemain))
+        if (lordsRemain ? isRunByLord(faction) : faction.势力存在)
             heirs.push_back(faction.势力ID);
     return heirs;
 }

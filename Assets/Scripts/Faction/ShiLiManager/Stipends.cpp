@@ -21,12 +21,6 @@ void supply(Amount& treasury, Amount& home, Amount amount, std::string_view paid
     GameUIManager::新增日志(paid);
 }
 
-Amount headsOfImperialHouse() {
-    const auto& members = household().家族成员列表;
-    return 1 + std::count_if(members.begin(), members.end(),
-                             [](const 家族属性& member) { return member.生命值 > 0; });
-}
-
 } // namespace
 
 void ShiLiManager::玩家诸侯月供() {
@@ -45,6 +39,6 @@ void ShiLiManager::玩家皇帝月供() {
         return;
     supply(faction->钱, household().我的家族_钱财, kEmperorsMoney,
            "启禀陛下，皇室本月钱财供给已存入家族资产！", "启禀陛下，府库钱财不足，无法供给皇室！");
-    supply(faction->粮, household().我的家族_粮食, headsOfImperialHouse() * kEmperorsGrainPerHead,
+    supply(faction->粮, household().我的家族_粮食, household().家族存活人数返回() * kEmperorsGrainPerHead,
            "启禀陛下，皇室本月粮食供给已存入家族资产！", "启禀陛下，府库粮食不足，无法供给皇室！");
 }

@@ -3,7 +3,7 @@
 #include "Core/Lookup.h"
 #include "Core/PlayerData.h"
 #include "Core/ShiLiData.h"
-#include "Core/World.h"
+#include "Faction/Realm.h"
 #include "Faction/Totals.h"
 
 namespace {
@@ -84,6 +84,15 @@ int ShiLiManager::返回玩家首府城池() {
     return 返回势力首府城池(player().势力序号);
 }
 
+城池属性* ShiLiManager::heldCapital(int factionId) {
+    城池属性* capital = findCity(返回势力首府城池(factionId));
+    return capital && capital->归属势力 == factionId ? capital : nullptr;
+}
+
+城池属性* ShiLiManager::playerCapital() {
+    return heldCapital(player().势力序号);
+}
+
 int ShiLiManager::获取税收等级(int factionId) {
     return valueOf(factionId, &势力属性::赋税等级);
 }
@@ -117,7 +126,5 @@ int ShiLiManager::返回占领城池数量(int factionId) {
 }
 
 int ShiLiManager::返回NPC势力数() {
-    return static_cast<int>(std::count_if(factions().begin(), factions().end(), [](const 势力属性& faction) {
-        return faction.势力存在 && faction.势力ID != kOwnFactionId;
-    }));
+    return static_cast<int>(std::ranges::count_if(factions(), isRunByLord));
 }
