@@ -70,6 +70,15 @@ TEST_F(LifeCycle, ServantsRestoreEveryoneOnlyWhenEachHasOne) {
     EXPECT_EQ(household().findMember(buried)->健康, 0);
 }
 
+TEST_F(LifeCycle, OneWhoseYearsEndTodayNeedsNoServant) {
+    father().生命值 = 1;
+    mother().健康 = 30;
+    household().我的家族_仆役 = 1;
+    dawn(1, 1);
+    EXPECT_TRUE(father().isDead());
+    EXPECT_EQ(mother().健康, 100);
+}
+
 TEST_F(LifeCycle, ASonIsBornOnTheDueDay) {
     const int wife = add(Relation::Wife, "孙琳");
     household().怀孕列表.push_back({wife, 2});
