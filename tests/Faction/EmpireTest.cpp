@@ -232,7 +232,8 @@ TEST_F(Expansion, NeedsTenThousandInTheCapitalAndCostsEveryTroopType) {
     EXPECT_THAT(toasts(), ElementsAre("首府城池兵力不足1万人！"));
 
     garrison(7000, 1000);
-    draws.next({8999, 5000});
+    draws.always(8000, 8999, 8999);
+    draws.always(5000, 6999, 5000);
     tap("进攻");
     EXPECT_TRUE(sees("对方兵力:21001人"));
     EXPECT_EQ(capital().步兵, 2000);

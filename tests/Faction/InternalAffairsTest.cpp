@@ -249,13 +249,14 @@ protected:
 };
 
 TEST_F(Donations, ComeFromOwnMoneyOrFamilyGrainAndEarnFame) {
-    draws.next({1, 2});
+    draws.always(0, 20, 1);
     give("捐钱", "499");
     EXPECT_THAT(toasts(), ElementsAre("捐献成功，获得0名望！"));
-    EXPECT_EQ(draws.unused(), 2U);
+    EXPECT_EQ(player().功勋值, 0);
     give("捐钱", "1001");
     EXPECT_THAT(toasts(), ElementsAre("捐献成功，获得2名望！"));
     EXPECT_THAT(log(), HasSubstr("您在刚刚的捐献中获得了功勋*1"));
+    draws.always(0, 20, 2);
     give("捐粮", "500");
 
     EXPECT_EQ(player().名望值, 3);

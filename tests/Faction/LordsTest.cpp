@@ -238,12 +238,13 @@ TEST_F(Wars, ACaptureCostsEachArmAndLeavesAFifthOfTheDefenders) {
     station(city(1002), {9004, 500, 400, 97});
     weaken({1003});
     draws.always(1, 2, 1);
-    draws.next({10'001, 5000, 5000.9, 6000, 2000, 3000});
+    draws.always(2000, 3000, 2500);
+    draws.next({10'001, 5000, 5000.9, 6000});
 
     EXPECT_THAT(takenFromLords(), ElementsAre(1002));
 
-    EXPECT_EQ(garrisonOf(capital()), (Troops{129'999, 2000, 2000, 0}));
-    EXPECT_EQ(garrisonOf(city(1002)), (Troops{1800, 3100, 80, 19}));
+    EXPECT_EQ(garrisonOf(capital()), (Troops{129'999, 2500, 2000, 0}));
+    EXPECT_EQ(garrisonOf(city(1002)), (Troops{1800, 2600, 80, 19}));
     EXPECT_EQ(city(1002).归属势力, FactionOf::马腾);
     EXPECT_EQ(city(1002).太守序号, 1121);
     EXPECT_THAT(log(), testing::EndsWith("局势变化：【城池·河内】被【马腾】攻占！"));

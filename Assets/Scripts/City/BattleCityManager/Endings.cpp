@@ -4,6 +4,7 @@
 #include "Core/GameUIManager.h"
 #include "Core/PlayerData.h"
 #include "Core/TiShiManager.h"
+#include "Faction/ShiLiManager.h"
 #include "platform/Random.h"
 
 using platform::Random;
@@ -12,8 +13,8 @@ namespace {
 
 /// The capital. One that fell today is not replaced until dawn, so its successor stands in.
 城池属性* homeCity(const 势力属性& realm) {
-    城池属性* capital = findCity(realm.首府序号);
-    return capital && capital->归属势力 == realm.势力ID ? capital : findCity(firstCityOf(realm.势力ID));
+    城池属性* capital = ShiLiManager::heldCapital(realm.势力ID);
+    return capital ? capital : findCity(firstCityOf(realm.势力ID));
 }
 
 void occupy(城池属性& city) {
