@@ -49,7 +49,6 @@ TEST_F(CityList, DetailShowsTheTappedCity) {
                        .箭塔数 = 3,
                        .势力值 = 200};
     tap("城池");
-    EXPECT_EQ(phone().audio.music, "cities");
     tap("弘农");
     for (const char* text :
          {"序号:1004",        "城池太守\r\n未设", "等级\r\n10",       "城防值\r\n4321/8000",
@@ -59,6 +58,22 @@ TEST_F(CityList, DetailShowsTheTappedCity) {
           "水军\r\n14人",     "隶属势力\r\n曹操", "隶属州\r\n凉州",   "城池钱财\r\n500铢",
           "城池粮食\r\n600斤"})
         EXPECT_THAT(screen(), HasSubstr(text));
+}
+
+TEST_F(CityList, EachScreenHasItsMusicAndGivesItUpOnClosing) {
+    startGame();
+    draws.always(0, 1, 0);
+    const auto expectMusicOf = [this](const char* entry, const char* piece) {
+        tap(entry);
+        EXPECT_EQ(phone().audio.music, piece) << entry;
+        back();
+        EXPECT_EQ(phone().audio.music, "main") << entry;
+    };
+    expectMusicOf("行动", "action");
+    expectMusicOf("武将", "cities");
+    expectMusicOf("城池", "cities");
+    tap("城池");
+    expectMusicOf("局势", "faction");
 }
 
 TEST_F(CityList, OnlyTheGovernorAndTheOwningRulerReachTheControls) {

@@ -1,5 +1,7 @@
 #include "view/Tour.h"
 
+#include "City/LordManager.h"
+
 namespace {
 
 using TravelTour = Tour;
@@ -14,6 +16,34 @@ TEST_F(TravelTour, Generals) {
     tap("赠送礼品");
     type("12");
     shot("generals-gift");
+}
+
+TEST_F(TravelTour, AListKeepsItsPlaceAfterAnActionButNotAfterAFilter) {
+    const LordManager& court = *LordManager::Instance;
+    const auto generalInTheMiddle = [&] {
+        click(court.武将列表父物体);
+        back();
+        return court.预操作武将号;
+    };
+    startGame(kFounder);
+    tap("武将");
+    const int atTheTop = generalInTheMiddle();
+    武将属性& friendly = *findGeneral(1150);
+    friendly.与玩家关系 = 100;
+    tap(friendly.武将名称);
+    back();
+    const int farDown = generalInTheMiddle();
+    ASSERT_NE(farDown, atTheTop);
+
+    tap(friendly.武将名称);
+    draws.always(0, 10, 0);
+    tapAndConfirm("游说归顺");
+    ASSERT_EQ(friendly.归属势力, kOwnFactionId);
+    back();
+    EXPECT_EQ(generalInTheMiddle(), farDown);
+
+    choose("曹操");
+    EXPECT_EQ(generalInTheMiddle(), atTheTop);
 }
 
 TEST_F(TravelTour, ActionsAndAJourney) {
