@@ -50,6 +50,10 @@ Words lineOf(const Label& label, int index) {
     };
 }
 
+float shareOf(Amount part, Amount whole) {
+    return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0;
+}
+
 Element helpSheet(Panel& panel, const char* caption, Action close, std::initializer_list<HelpTopic> topics) {
     Elements cards;
     for (const HelpTopic& topic : topics)

@@ -5,6 +5,7 @@
 #include "Core/Text.h"
 #include "platform/Kit.h"
 
+#include <array>
 #include <span>
 
 namespace scene {
@@ -23,6 +24,12 @@ ui::Element logView(ui::Scroll& bar, ui::Label& log);
 
 /// One line of a manager's label, counted from 0, for a screen that sets its lines apart.
 ui::Words lineOf(const ui::Label& label, int index);
+
+/// For a meter. Of nothing, any part is 0.
+float shareOf(Amount part, Amount whole);
+
+/// By a troop type's place in `kTroopTypes`.
+constexpr std::array<std::string_view, 4> kTroopEmblems{"sabre", "bow", "horse", "shipyard"};
 
 struct HelpTopic {
     std::string_view heading;

@@ -100,6 +100,13 @@ TEST_F(River, WhenBothFleetsPerishItIsADefeatThatCostsAllThatSailed) {
     EXPECT_TRUE(sees("长江中游控制权:【刘表】"));
 }
 
+TEST_F(River, NoMarinesSailFromACapitalThatFellToday) {
+    findCity(playerFaction()->首府序号)->归属势力 = FactionOf::刘表;
+    tap("长江中游");
+    sail("1", "50");
+    EXPECT_THAT(toasts(), ElementsAre("首府水军不足！"));
+}
+
 TEST_F(River, TheOnlyWayOutOfABattleIsAWithdrawalThatReturnsWhatIsLeft) {
     joinBattle();
     fight(42'000, 30'000);

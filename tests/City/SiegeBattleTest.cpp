@@ -156,6 +156,7 @@ TEST_F(SiegeBattle, VictoryTakesTheCityAndBringsTheSurvivorsHome) {
                 ElementsAre(95, -2, 45, 45, 45, kPlayerId));
     dismissNotices();
     EXPECT_THAT(rows(), Contains("敌城 | 荆州 | 林远"));
+    EXPECT_EQ(phone().audio.music, "cities");
 }
 
 TEST_F(SiegeBattle, ASurrenderHandsOverWallsAndGarrison) {

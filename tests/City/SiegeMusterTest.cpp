@@ -1,5 +1,7 @@
 #include "support/SiegeParty.h"
 
+#include "Services/RewardManager.h"
+
 namespace {
 
 class SiegeMuster : public SiegeParty<GameTest> {
@@ -37,7 +39,9 @@ TEST_F(SiegeMuster, TakesARulerWithinReachAndAtWar) {
     ShiLiData::setRelation(kOwnFactionId, target().归属势力, -1);
     tap("攻城");
     EXPECT_TRUE(canTap("刺探军情"));
+    EXPECT_EQ(phone().audio.music, "battle");
     back();
+    EXPECT_EQ(phone().audio.music, "cities");
     EXPECT_TRUE(canTap("攻城"));
     EXPECT_EQ(realm().钱, kMoney);
 }
@@ -59,6 +63,16 @@ TEST_F(SiegeMuster, OnlyAFinishedVideoScoutsOrMustersForFree) {
     watchVideo();
     EXPECT_TRUE(canTap("准备完成"));
     EXPECT_EQ(realm().钱, kMoney);
+}
+
+TEST_F(SiegeMuster, ARewardThatComesLateDoesNotSkipTheNextRequest) {
+    tap("攻城");
+    tapAndConfirm("免费调集");
+    skipVideo();
+    back();
+    run(&RewardManager::SendReward);
+    tap("攻城");
+    EXPECT_TRUE(canTap("刺探军情"));
 }
 
 TEST_F(SiegeMuster, CostsEightHundredThousand) {

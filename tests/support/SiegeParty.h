@@ -1,15 +1,13 @@
 #pragma once
 
 #include "City/BattleCityManager.h"
+#include "Faction/Army.h"
 #include "support/GameTest.h"
 
 /// Adds to a test, or to a tour, a founder at war with the lord of a city next door.
 template <class Base>
 class SiegeParty : public Base {
 protected:
-    /// Infantry, archers, cavalry and marines.
-    using Troops = std::array<Amount, 4>;
-
     static constexpr int kTargetId = 1078;
     static constexpr Amount kMoney = 2'000'000;
     static constexpr Amount kGrain = 500'000;

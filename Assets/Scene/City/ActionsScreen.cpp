@@ -36,8 +36,8 @@ Element pursuits() {
 
 Element provincePicker(XingDongManager& plans) {
     Elements provinces;
-    for (int province = 0; province < kProvinceCount; ++province)
-        provinces.push_back(button(provinceName(province), call(&XingDongManager::行动选择目标州, province)));
+    for (int province = 0; const std::string_view name : kProvinceNames)
+        provinces.push_back(button(name, call(&XingDongManager::行动选择目标州, province++)));
     return popup(plans.行动界面_目标州界面, "前往何州", onClose(&XingDongManager::控制行动目标州界面), {
         grid(4, provinces).gap(Space::Tight),
         note("初到一城，可增名望。"),

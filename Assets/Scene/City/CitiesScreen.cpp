@@ -6,16 +6,6 @@
 namespace scene {
 namespace {
 
-/// A dropdown over the city list. Its last option, chosen at first, lets every city through.
-Element filter(Dropdown& choice, std::vector<std::string> options, std::string all) {
-    choice.setValue(static_cast<int>(options.size()));
-    options.push_back(std::move(all));
-    return dropdown(choice, std::move(options), [] {
-        CityManager::Instance->刷新城池列表();
-        CityManager::Instance->城池列表父物体.setValue(Scroll::kTop);
-    });
-}
-
 Element help(CityManager& towns) {
     return helpSheet(towns.城池介绍界面, "城池玩法", &CityManager::控制城池介绍界面显示, {
         {"治理", "本势力的城池，虚实一望可知。只有该城太守，或本势力的诸侯、皇帝，才能动用城中钱粮，办理内政、运输与更名。"},
@@ -26,8 +16,8 @@ Element help(CityManager& towns) {
         {"攻城", "一、请战：可先刺探军情，再由府库出资或观看广告，开始调集。\r\n"
                  "二、调集：备齐兵马、钱粮、武将与攻城器械。\r\n"
                  "三、点将：为各兵种任命将军，随后出征。\r\n"
-                 "四、破防：以器械攻破城墙，也可略施计谋。\r\n"
-                 "五、攻城：歼灭守军，城池便归我所有。战事不利，可以全军撤退。"},
+                 "四、破城：以器械攻破城墙，也可略施计谋。\r\n"
+                 "五、决战：歼灭守军，城池便归我所有。战事不利，可以全军撤退。"},
     });
 }
 
@@ -37,26 +27,31 @@ std::vector<std::string> factionOptions() {
     return optionsOf(kLordNames, {"自立势力"});
 }
 
+Element filter(Dropdown& choice, std::vector<std::string> options, std::string all, List& rows, Action rebuild) {
+    choice.setValue(static_cast<int>(options.size()));
+    options.push_back(std::move(all));
+    return dropdown(choice, std::move(options), [&rows, rebuild = std::move(rebuild)] {
+        rebuild();
+        rows.setValue(Scroll::kTop);
+    });
+}
+
 Element citiesScreen() {
     CityManager& towns = *CityManager::Instance;
     return sheet(towns.城池界面, "城池", onClose(&CityManager::控制城池界面显示), {
         row({
-            filter(towns.州郡显示选择框, optionsOf(kProvinceNames), "全部州郡"),
-            filter(towns.势力显示选择框, factionOptions(), "全部势力"),
+            filter(towns.州郡显示选择框, optionsOf(kProvinceNames), "全部州郡", towns.城池列表父物体, &CityManager::刷新城池列表),
+            filter(towns.势力显示选择框, factionOptions(), "全部势力", towns.城池列表父物体, &CityManager::刷新城池列表),
         }),
         list(towns.城池列表父物体, {{"城池"}, {"州郡"}, {"势力"}}, "此处没有城池"),
         actions({
             entry("map", "局势", &CityManager::控制城池局势界面显示),
-
             entry("shipyard", "水域", &CityManager::控制水域界面显示),
-
             entry("scroll", "玩法", &CityManager::控制城池介绍界面显示),
         }),
         cityDetailPanel(),
         situationPanel(),
-
         riverPanel(),
-
         help(towns),
     });
 }

@@ -29,7 +29,7 @@ Element progress(const Improvement& improvement, std::string_view caption, Actio
     return row({
         column({
             ledger([=, &improvement] { return join(improvement.name, ":", value(), "/", limit()); }),
-            meter([=] { return static_cast<float>(value()) / static_cast<float>(std::max(limit(), 1)); }),
+            meter([=] { return shareOf(value(), limit()); }),
         }).gap(Space::None).place(Align::Center),
         button(join(caption, "\r\n", inTenThousands(improvement.cost)), std::move(action)).width(kButtonWidth),
     }).gap(Space::Loose);

@@ -22,10 +22,11 @@ ui::Element cityRenamingPanel();
 /// The city whose detail is open, or a blank one.
 const 城池属性& shownCity();
 
-/// Of troop type 1 to 4.
-std::string_view troopEmblem(int troopType);
-
 /// The options of a dropdown whose value is a faction's ID.
 std::vector<std::string> factionOptions();
+
+/// A dropdown over a list. Its last option, chosen at first, lets every row through.
+ui::Element filter(ui::Dropdown& choice, std::vector<std::string> options, std::string all, ui::List& rows,
+                   ui::Action rebuild);
 
 } // namespace scene

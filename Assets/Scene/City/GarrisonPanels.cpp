@@ -14,13 +14,10 @@ namespace {
 Element arm(int troopType) {
     const Cargo troops = cargo::troops(troopType);
     return row({
-        emblem(troopEmblem(troopType)),
+        emblem(nameAt(kTroopEmblems, troopType - 1)),
         column({
             ledger([troops] { return join(troops.name, ":", shownCity().*troops.stock, troops.unit); }),
-            meter([troops] {
-                const Amount all = std::max<Amount>(shownCity().troops(), 1);
-                return static_cast<float>(shownCity().*troops.stock) / static_cast<float>(all);
-            }).tone(Tone::Bronze),
+            meter([troops] { return shareOf(shownCity().*troops.stock, shownCity().troops()); }).tone(Tone::Bronze),
         }).gap(Space::None).place(Align::Center),
     });
 }
@@ -46,11 +43,6 @@ Element stationedGeneral(CityManager& towns) {
 }
 
 } // namespace
-
-std::string_view troopEmblem(int troopType) {
-    constexpr std::array<std::string_view, kTroopTypes.size()> kEmblems{"sabre", "bow", "horse", "shipyard"};
-    return nameAt(kEmblems, troopType - 1);
-}
 
 Element barracksPanel() {
     return popup(CityManager::Instance->城池军营界面, "军营", onClose(&CityManager::控制城池军营界面显示), {

@@ -17,7 +17,7 @@ int relationWith(const LordManager& court) {
 Element relationGauge(const LordManager& court, const Words& relation) {
     return column({
         ledger(relation).tone(Tone::Jade),
-        meter([&court] { return static_cast<float>(relationWith(court)) / LordManager::kBestRelation; }),
+        meter([&court] { return shareOf(relationWith(court), LordManager::kBestRelation); }),
     }).gap(Space::None);
 }
 
@@ -57,7 +57,7 @@ Element detailPopup(LordManager& court) {
         }),
         grid(2, {
             button(join("赠送礼品\r\n每份", LordManager::kGiftPrice, "铢"), &LordManager::家族详情_赠送礼品),
-            button(join("势力赠礼\r\n府库", LordManager::kFactionGiftPrice / 10'000, "万铢"),
+            button(join("势力赠礼\r\n府库", inTenThousands(LordManager::kFactionGiftPrice)),
                    &LordManager::家族详情_势力赠送礼品),
             button([] { return join("切磋武艺\r\n您的武力", player().武力值); }, &LordManager::家族详情_切磋武艺),
             button([] { return join("比拼智谋\r\n您的学识", player().学识值); }, &LordManager::家族详情_智谋比拼),
@@ -72,15 +72,9 @@ Element detailPopup(LordManager& court) {
 
 Element generalsScreen() {
     LordManager& court = *LordManager::Instance;
-    std::vector<std::string> options = factionOptions();
-    options.emplace_back("全部势力");
-    const Action filter = [&court] {
-        court.刷新武将列表();
-        court.武将列表父物体.setValue(Scroll::kTop);
-    };
     return sheet(court.武将界面, "武将", onClose(&LordManager::控制武将界面显示), {
         row({
-            dropdown(court.势力显示选择框, options, filter),
+            filter(court.势力显示选择框, factionOptions(), "全部势力", court.武将列表父物体, &LordManager::刷新武将列表),
             note([&court] { return join("共", std::ssize(court.武将列表父物体.children()), "位武将"); })
                 .alignedRight()
                 .place(Align::Center),

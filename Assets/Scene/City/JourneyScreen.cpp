@@ -3,13 +3,14 @@
 #include "City/CityManager.h"
 #include "City/XingDongManager.h"
 #include "Core/PlayerData.h"
+#include "Scene/Common.h"
 
 namespace scene {
 
 Element journeyScreen() {
     XingDongManager& plans = *XingDongManager::Instance;
     const auto shareTravelled = [&plans] {
-        return 1 - static_cast<float>(plans.到达时间倒计时) / XingDongManager::kJourneyTicks;
+        return 1 - shareOf(plans.到达时间倒计时, XingDongManager::kJourneyTicks);
     };
     return sheet(plans.行动途中界面, "行路途中", kNoWayOut, {
         spacer(),

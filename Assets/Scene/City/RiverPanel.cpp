@@ -50,8 +50,7 @@ Element preparationPopup(CityManager& towns) {
 Element fleet(const CityManager& towns, int firstLine, const Amount& marines, Tone tone) {
     const Label& report = towns.水域_战况显示;
     const auto strength = [&towns, &marines] {
-        const Amount most = std::max({towns.水战_我方水军, towns.水战_敌方水军, Amount{1}});
-        return static_cast<float>(marines) / static_cast<float>(most);
+        return shareOf(marines, std::max(towns.水战_我方水军, towns.水战_敌方水军));
     };
     return card({
         row({

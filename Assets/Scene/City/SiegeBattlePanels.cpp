@@ -10,10 +10,6 @@ using Siege = BattleCityManager;
 
 namespace {
 
-float shareOf(Amount part, Amount whole) {
-    return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0;
-}
-
 /// The two armies face to face, under a bar of how the balance lies.
 Element facing(Siege& siege, const Elements& ours, const Elements& theirs) {
     return card({

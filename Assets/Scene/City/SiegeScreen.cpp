@@ -9,8 +9,6 @@ namespace scene {
 namespace {
 
 constexpr std::array<std::string_view, 5> kStepNames{"请战", "调集", "点将", "破城", "决战"};
-/// In the order of the troop types.
-constexpr std::array<std::string_view, kTroopTypes.size()> kTroopEmblems{"sabre", "bow", "horse", "shipyard"};
 
 Element requestPanel(BattleCityManager& siege) {
     const CityManager& towns = *CityManager::Instance;

@@ -16,7 +16,8 @@ Element shipment(std::string_view emblemName, const Cargo& cargo, Action action)
 }
 
 Element troopShipment(int troopType) {
-    return shipment(troopEmblem(troopType), cargo::troops(troopType), [troopType] { CityManager::运输兵种(troopType); });
+    return shipment(nameAt(kTroopEmblems, troopType - 1), cargo::troops(troopType),
+                    [troopType] { CityManager::运输兵种(troopType); });
 }
 
 Element order(CityManager& towns) {

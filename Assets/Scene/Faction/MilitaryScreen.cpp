@@ -12,9 +12,6 @@ using namespace ui;
 
 namespace {
 
-/// In the order of `kTroopTypes`.
-constexpr std::array<std::string_view, kTroopTypes.size()> kTroopEmblems{"sabre", "bow", "horse", "shipyard"};
-
 Amount armySize() {
     return ShiLiManager::计算总兵力(player().势力序号);
 }
@@ -126,7 +123,7 @@ Element strength() {
         row(arms).gap(Space::Tight),
         rule(),
         ledger([] { return join("兵力 / 兵额:", armySize(), " / ", largestArmy(), "人"); }),
-        meter([] { return static_cast<float>(armySize()) / static_cast<float>(std::max<Amount>(largestArmy(), 1)); }),
+        meter([] { return shareOf(armySize(), largestArmy()); }),
         note("兵额为总人口的三成。"),
     }).gap(Space::Tight);
 }

@@ -23,6 +23,7 @@ public:
     static std::string 获取城池名称(int cityId);
     /// -1 for a city that is not in the list.
     static int 返回城池归属州(int cityId);
+    static std::string_view 归属州判断(int province);
     /// The name of a general or of the player; "未设" for nobody.
     static std::string 太守判断(int personId);
     static std::string_view 返回城池状态(int state);
@@ -31,10 +32,6 @@ public:
     static void 设置首府城池(int factionId, int cityId);
 
     // Browsing.cpp
-
-    /// The last option of each filter.
-    static constexpr int kAllProvinces = kProvinceCount;
-    static constexpr int kAllFactions = kLordCount + 1;
 
     ui::Panel 城池界面;
     ui::List 城池列表父物体;

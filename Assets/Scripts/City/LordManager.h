@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Core/ListItem.h"
-#include "Core/World.h"
 #include "platform/Component.h"
 
 struct 武将属性;
@@ -20,14 +19,10 @@ private:
 /// The generals, and how the player courts them.
 class LordManager : public platform::Component<LordManager> {
 public:
-    /// The filter's last option. Each option before it is a faction's ID.
-    static constexpr int kAllFactions = kLordCount + 1;
     static constexpr int kBestRelation = 100;
     /// What one point of relation costs the player's own purse.
     static constexpr Amount kGiftPrice = 2'000;
     static constexpr Amount kFactionGiftPrice = 8'000'000;
-
-    LordManager() { 势力显示选择框.setValue(kAllFactions); }
 
     /// The general with whom every dealing is made.
     int 预操作武将号 = 0;

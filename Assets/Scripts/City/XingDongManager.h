@@ -59,7 +59,6 @@ public:
     void 到达目的地逻辑();
     /// What every arrival does: the point is spent, and the player is there.
     void arriveAt(int cityId);
-    /// The guards of a hostile city catch the player one time in two.
     void 检测是否为敌方城池(int cityId);
 
 private:
@@ -72,6 +71,8 @@ private:
     void 前往目的地逻辑();
     void 广告快速到达逻辑() const;
     void 原路返回逻辑();
+    /// The guards of a hostile faction catch the player one time in two.
+    void 检测敌我关系(int ownerId);
 
     int 预操作行动号 = 0;
 };

@@ -166,7 +166,7 @@ std::string_view PlayerData::身世判断() const {
 }
 
 std::string_view PlayerData::祖籍判断() const {
-    return provinceName(祖籍序号);
+    return CityManager::归属州判断(祖籍序号);
 }
 
 std::string PlayerData::势力判断() const {

@@ -36,10 +36,6 @@ std::string lordName(int factionId) {
     return factionId == kOwnFactionId ? player().姓名 : std::string(nameAt(kLordNames, factionId - 1));
 }
 
-std::string_view provinceName(int province) {
-    return nameAt(kProvinceNames, province);
-}
-
 bool areAdjacent(int province, int otherProvince) {
     const unsigned* neighbours = rowOf(kNeighbours, province);
     return neighbours && rowOf(kNeighbours, otherProvince) && (*neighbours & setOf(otherProvince)) != 0;

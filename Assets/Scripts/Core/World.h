@@ -28,8 +28,11 @@ constexpr std::array<std::string_view, kProvinceCount> kProvinceNames{
     "青州", "豫州", "徐州", "扬州", "荆州", "交州", "益州",
 };
 
+// The last option of a list's filter. Each option before it is a province's number or a faction's ID.
+constexpr int kAllProvinces = kProvinceCount;
+constexpr int kAllFactions = kLordCount + 1;
+
 /// The name of a faction's founder. Unlike `势力名称`, it does not follow a renaming.
 std::string lordName(int factionId);
-std::string_view provinceName(int province);
 /// A province counts as adjacent to itself.
 bool areAdjacent(int province, int otherProvince);

@@ -11,6 +11,11 @@ using platform::Random;
 
 namespace {
 
+// What a capture does to a city.
+constexpr float kShareOfPeopleLost = 0.2F;
+constexpr int kOccupiersMorale = 95;
+constexpr int kStandingLost = 5;
+
 /// The capital. One that fell today is not replaced until dawn, so its successor stands in.
 城池属性* homeCity(const 势力属性& realm) {
     城池属性* capital = ShiLiManager::heldCapital(realm.势力ID);
@@ -18,12 +23,12 @@ namespace {
 }
 
 void occupy(城池属性& city) {
-    lose(city.人口, scaled(city.人口, 0.2F));
+    lose(city.人口, scaled(city.人口, kShareOfPeopleLost));
     city.钱财 /= 2;
     city.粮草 /= 2;
-    city.军心 = 95;
+    city.军心 = kOccupiersMorale;
     for (int* standing : {&city.民心, &city.繁荣值, &city.稳定值, &city.农业值})
-        lose(*standing, 5);
+        lose(*standing, kStandingLost);
     city.太守序号 = kPlayerId;
     city.归属势力 = player().势力序号;
 }

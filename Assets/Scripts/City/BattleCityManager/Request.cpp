@@ -21,7 +21,7 @@ void BattleCityManager::控制攻城界面() {
     const int target = CityManager::Instance->预操作城池序号;
     if (!player().isRuler())
         return GameUIManager::弹出提示("您不是诸侯或皇帝，无法主动进行战争！");
-    if (!CityManager::计算玩家城池归属州相邻逻辑(CityManager::返回城池归属州(target)))
+    if (!CityManager::返回城池相邻结果(target))
         return GameUIManager::弹出提示(
             "您没有任何城池的所属州与其城池所属州接壤！\r\n请查看玩法介绍了解详情！");
     if (!ShiLiManager::isAtWarWith(CityManager::返回城池势力(target)))
@@ -29,6 +29,8 @@ void BattleCityManager::控制攻城界面() {
     初始化数据();
     攻城界面.show();
     请求攻城界面.show();
+    // A video's reward that came after the screen was closed has opened the muster unseen.
+    调集兵将界面.hide();
     SoundManager::播放战斗音乐();
 }
 

@@ -24,7 +24,7 @@ void CityManager::刷新城池列表() {
             continue;
         城池列表信息条
             .copyInto(城池列表父物体, city.城池序号,
-                      cells(city.城池名称, provinceName(city.归属州), lordName(city.归属势力)))
+                      cells(city.城池名称, 归属州判断(city.归属州), lordName(city.归属势力)))
             .setTone(city.归属势力 == player().势力序号 ? ui::Tone::Jade : ui::Tone::Ink);
     }
 }
@@ -59,7 +59,7 @@ void CityManager::describe(const 城池属性& city) {
     城池详情_骑兵.setText(join("守军骑兵\r\n", city.骑兵, "人"));
     城池详情_水军.setText(join("水军\r\n", city.水军, "人"));
     城池详情_归属势力.setText(join("隶属势力\r\n", lordName(city.归属势力)));
-    城池详情_归属州.setText(join("隶属州\r\n", provinceName(city.归属州)));
+    城池详情_归属州.setText(join("隶属州\r\n", 归属州判断(city.归属州)));
     城池详情_钱财.setText(join("城池钱财\r\n", city.钱财, "铢"));
     城池详情_粮草.setText(join("城池粮食\r\n", city.粮草, "斤"));
 }

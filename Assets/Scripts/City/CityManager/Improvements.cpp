@@ -6,6 +6,7 @@
 #include "Core/ShiLiData.h"
 #include "Core/Text.h"
 #include "Core/TiShiManager.h"
+#include "Faction/Realm.h"
 #include "platform/Random.h"
 
 namespace {
@@ -47,7 +48,6 @@ constexpr std::array<Influence, 5> kInfluences{{
     {&城池属性::稳定值, &城池属性::繁荣值},
     {&城池属性::民心, &城池属性::军心},
 }};
-constexpr int kHealthyDriver = 60;
 constexpr int kDriftCeiling = 100;
 constexpr int kCollapsePenalty = 2;
 
@@ -59,7 +59,7 @@ void raiseToward(int& value, int step, int limit) {
 
 void drift(城池属性& city) {
     for (const auto& [driver, target] : kInfluences) {
-        if (city.*driver < kHealthyDriver)
+        if (city.*driver < kSoundStat)
             lose(city.*target, platform::Random::between(3, 5));
         else
             raiseToward(city.*target, 1, kDriftCeiling);

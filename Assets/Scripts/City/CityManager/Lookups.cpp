@@ -28,6 +28,10 @@ int CityManager::返回城池归属州(int cityId) {
     return city ? city->归属州 : -1;
 }
 
+std::string_view CityManager::归属州判断(int province) {
+    return nameAt(kProvinceNames, province);
+}
+
 std::string CityManager::太守判断(int personId) {
     if (personId == kPlayerId)
         return player().姓名;

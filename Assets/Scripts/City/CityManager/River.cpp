@@ -7,6 +7,7 @@
 #include "Core/ShiLiData.h"
 #include "Core/Text.h"
 #include "Core/World.h"
+#include "Faction/Realm.h"
 #include "Faction/ShiLiManager.h"
 #include "platform/Random.h"
 
@@ -30,8 +31,7 @@ void 扣除首府水军(Amount marines) {
 
 /// In one round a fleet slays between half its own number and all of it.
 Amount slainBy(Amount marines) {
-    const Amount half = marines / 2;
-    return truncated(Random::real(static_cast<float>(half), static_cast<float>(marines)));
+    return drawHeadcount(marines / 2, marines);
 }
 
 } // namespace

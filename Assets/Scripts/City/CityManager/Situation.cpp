@@ -41,7 +41,7 @@ void CityManager::判断局势颜色() {
 void CityManager::计算局势() {
     std::string text = join("总城池:", 计算城池占领数(), "/", std::ssize(cities()));
     for (int province = 0; province < kProvinceCount; ++province)
-        text += join(province % 2 == 0 ? "\r\n" : "      ", provinceName(province), ":",
+        text += join(province % 2 == 0 ? "\r\n" : "      ", 归属州判断(province), ":",
                      计算州郡占领城池(province), "/", 计算州郡总数(province));
     城池局势_局势详情.setText(text);
 }

@@ -74,12 +74,11 @@ void CityManager::打开运输列表界面() {
 
 void CityManager::刷新运输列表() {
     城池运输列表父物体.destroyChildren();
-    for (const 城池属性& city : cities())
-        if (city.归属势力 == player().势力序号)
-            城池运输信息条
-                .copyInto(城池运输列表父物体, city.城池序号,
-                          cells(city.城池名称, city.钱财, city.粮草, city.troops()))
-                .setTone(city.城池序号 == 预操作城池序号 ? ui::Tone::Muted : ui::Tone::Ink);
+    for (const 城池属性& city : citiesOf(player().势力序号))
+        城池运输信息条
+            .copyInto(城池运输列表父物体, city.城池序号,
+                      cells(city.城池名称, city.钱财, city.粮草, city.troops()))
+            .setTone(city.城池序号 == 预操作城池序号 ? ui::Tone::Muted : ui::Tone::Ink);
 }
 
 void CityManager::运输兵种(int troopType) {

@@ -3,6 +3,7 @@
 #include "Core/LordData.h"
 #include "Core/SoundManager.h"
 #include "Core/TimeManager.h"
+#include "Core/World.h"
 #include "platform/Random.h"
 
 namespace {

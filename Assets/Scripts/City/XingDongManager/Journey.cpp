@@ -17,14 +17,14 @@ namespace {
 constexpr int kHostileRelation = -20;
 
 /// What counts is how the city's owner regards the player's faction, not the reverse.
-bool isHostile(const 城池属性& city) {
-    return ShiLiData::获取势力关系(city.归属势力, player().势力序号) <= kHostileRelation;
+bool isHostile(int ownerId) {
+    return ShiLiData::获取势力关系(ownerId, player().势力序号) <= kHostileRelation;
 }
 
 ui::Tone toneOf(const 城池属性& city) {
     if (city.城池序号 == player().我的位置)
         return ui::Tone::Jade;
-    return isHostile(city) ? ui::Tone::Cinnabar : ui::Tone::Ink;
+    return isHostile(city.归属势力) ? ui::Tone::Cinnabar : ui::Tone::Ink;
 }
 
 } // namespace
@@ -125,8 +125,12 @@ void XingDongManager::arriveAt(int cityId) {
 }
 
 void XingDongManager::检测是否为敌方城池(int cityId) {
-    const 城池属性* city = findCity(cityId);
-    if (!city || !isHostile(*city))
+    if (const 城池属性* city = findCity(cityId))
+        检测敌我关系(city->归属势力);
+}
+
+void XingDongManager::检测敌我关系(int ownerId) {
+    if (!isHostile(ownerId))
         return;
     if (platform::Random::between(0, 1) == 0)
         return GameUIManager::弹出提示("你乔装打扮了一番，成功混入城内！");
