@@ -22,7 +22,8 @@ protected:
     /// Twenty ships with 60,000 marines meet twenty-one with 42,000.
     void joinBattle() {
         tap("长江中游");
-        draws.next({21, 2'000});
+        draws.always(20, 50, 21);
+        draws.always(2'000, 3'000, 2'000);
         sail("20", "3000");
     }
 
@@ -74,7 +75,9 @@ TEST_F(River, ACrewTooLargeToCountIsRefused) {
 
 TEST_F(River, AVictoryBringsBackShipsAndSurvivorsAndTakesTheSection) {
     joinBattle();
-    fight(21'000.9, 30'001);
+    draws.always(21'000, 42'000, 21'000.9);
+    draws.always(30'000, 60'000, 30'001);
+    tap("交战");
     EXPECT_THAT(screen(), AllOf(HasSubstr("敌方战船:21艘\n敌方水军:11999人"),
                                 HasSubstr("我方战船:20艘\n我方水军:39000人")));
     fight(5'999, 39'000);

@@ -65,6 +65,21 @@ TEST_F(SiegeBattle, ABreachTurnRunsFromTheTowersToTheCatapults) {
                                 HasSubstr("步兵:991人\r\n弓兵:896人\r\n骑兵:796人\r\n水军:696人")));
 }
 
+TEST_F(SiegeBattle, EachBlowIsDrawnFromItsOwnRange) {
+    for (const auto& [least, most] :
+         {std::pair{1, 10}, {1, 20}, {1, 5}, {1, 4}, {0, 9}, {10, 20}, {800, 1050}, {950, 1250}, {500, 780}})
+        draws.always(least, most, most);
+    draws.always(0, 5, 0);
+    target().城防值 = 55;
+    march({5000, 4000, 3000, 2000}, 1, 1);
+    scheme("策反");
+    tap("组织攻城");
+    tap("攻击敌军");
+    // We gain 20 and lose 40 at the walls; they lose the 20, and 9 to arrows and stones.
+    EXPECT_EQ(own(), (Troops{3930, 2730, 1730, 730}));
+    EXPECT_EQ(enemy(), (Troops{191, 91, 0, 0}));
+}
+
 TEST_F(SiegeBattle, ArchersWhoFellToTheTowersDoNotShootBack) {
     target().弓兵 = 0;
     march({500, 2, 0, 0}, 1, 0);
