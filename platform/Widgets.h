@@ -23,7 +23,7 @@ public:
     Label() : Node(Kind::Label) {}
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) { change(text_, std::move(text)); }
+    void setText(std::string text);
     void append(std::string_view text) {
         text_ += text;
         touch();
