@@ -75,8 +75,11 @@ void Box::setCells(ui::Layout layout, int columns, std::vector<Cell> cells) {
 
 void Box::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size())
+    if (now.width() != before.width())
         arrange();
+    // A height may be bound to the one that the box asks for, so it must not lead to a new request.
+    else if (now.height() != before.height() && width() > 0 && !arranging_)
+        placeItems();
 }
 
 void Box::updatePolish() {
@@ -86,35 +89,50 @@ void Box::updatePolish() {
 void Box::arrange() {
     if (arranging_)
         return;
-    QSizeF wanted;
-    {
-        const QScopedValueRollback guard(arranging_, true);
-        // Until it has a width, a box lays its items out as if there were plenty.
-        constexpr qreal kPlenty = 1000;
-        const QRectF area(padding_, padding_, std::max(0.0, (width() > 0 ? width() : kPlenty) - 2 * padding_),
-                          std::max(0.0, height() - 2 * padding_));
-        switch (layout_) {
-        case ui::Layout::Column: wanted = arrangeColumn(area); break;
-        case ui::Layout::Row: wanted = arrangeRow(area); break;
-        case ui::Layout::Grid: wanted = arrangeGrid(area); break;
-        case ui::Layout::Stack: wanted = arrangeStack(area); break;
-        }
-    }
-    setImplicitSize(wanted.width() + 2 * padding_, wanted.height() + 2 * padding_);
+    // Items are left alone until there is a width to hand down, so that a new text is wrapped only once.
+    const qreal height = width() > 0 ? placeItems() : 0;
+    setImplicitSize(widthOfItems() + 2 * padding_, height + 2 * padding_);
 }
 
-QSizeF Box::arrangeColumn(const QRectF& area) {
-    QSizeF wanted(0, gaps(cells_.size()));
+qreal Box::widthOfItems() const {
+    qreal widest = 0;
+    qreal total = 0;
+    for (const Cell& cell : cells_) {
+        widest = std::max(widest, wantedWidth(cell));
+        total += wantedWidth(cell);
+    }
+    switch (layout_) {
+    case ui::Layout::Row: return total + gaps(cells_.size());
+    case ui::Layout::Grid: return widest * columns_ + gaps(static_cast<std::size_t>(columns_));
+    default: return widest;
+    }
+}
+
+qreal Box::placeItems() {
+    const QScopedValueRollback guard(arranging_, true);
+    const QRectF area(padding_, padding_, std::max(0.0, width() - 2 * padding_),
+                      std::max(0.0, height() - 2 * padding_));
+    switch (layout_) {
+    case ui::Layout::Column: return arrangeColumn(area);
+    case ui::Layout::Row: return arrangeRow(area);
+    case ui::Layout::Grid: return arrangeGrid(area);
+    case ui::Layout::Stack: return arrangeStack(area);
+    }
+    return 0;
+}
+
+qreal Box::arrangeColumn(const QRectF& area) {
+    qreal wanted = gaps(cells_.size());
     int growing = 0;
     for (const Cell& cell : cells_) {
         const bool stretched = cell.style.place == Align::Stretch && cell.style.width == 0;
         const qreal width = stretched ? area.width() : std::min(wantedWidth(cell), area.width());
         cell.item->setWidth(width);
         cell.item->setX(area.left() + offset(cell.style.place, area.width() - width));
-        wanted = {std::max(wanted.width(), wantedWidth(cell)), wanted.height() + wantedHeight(cell)};
+        wanted += wantedHeight(cell);
         growing += cell.style.grows ? 1 : 0;
     }
-    const qreal spare = area.height() - wanted.height();
+    const qreal spare = area.height() - wanted;
     qreal y = area.top() + (middle_ && growing == 0 ? offset(Align::Center, std::max(0.0, spare)) : 0);
     for (const Cell& cell : cells_) {
         const qreal extra = cell.style.grows ? std::floor(spare / growing) : 0;
@@ -125,13 +143,11 @@ QSizeF Box::arrangeColumn(const QRectF& area) {
     return wanted;
 }
 
-QSizeF Box::arrangeRow(const QRectF& area) {
+qreal Box::arrangeRow(const QRectF& area) {
     const auto isShared = [](const Cell& cell) { return cell.style.width == 0 && cell.style.weight > 0; };
-    qreal wanted = gaps(cells_.size());
-    qreal spare = area.width() - wanted;
+    qreal spare = area.width() - gaps(cells_.size());
     qreal weights = 0;
     for (const Cell& cell : cells_) {
-        wanted += wantedWidth(cell);
         if (isShared(cell)) {
             weights += cell.style.weight;
         } else {
@@ -147,16 +163,13 @@ QSizeF Box::arrangeRow(const QRectF& area) {
         before += cell.style.weight;
     }
     placeSideBySide(cells_, area);
-    return {wanted, tallest(cells_)};
+    return tallest(cells_);
 }
 
-QSizeF Box::arrangeGrid(const QRectF& area) {
+qreal Box::arrangeGrid(const QRectF& area) {
     const auto columns = static_cast<std::size_t>(columns_);
-    qreal widest = 0;
-    for (int index = 0; const Cell& cell : cells_) {
+    for (int index = 0; const Cell& cell : cells_)
         cell.item->setWidth(wholeShare((area.width() - gaps(columns)) / columns_, index++ % columns_, 1));
-        widest = std::max(widest, wantedWidth(cell));
-    }
     qreal y = area.top();
     for (std::size_t first = 0; first < cells_.size(); first += columns) {
         const auto line = std::span(cells_).subspan(first, std::min(columns, cells_.size() - first));
@@ -164,18 +177,16 @@ QSizeF Box::arrangeGrid(const QRectF& area) {
         placeSideBySide(line, {area.left(), y, area.width(), height});
         y += height + gap_;
     }
-    return {widest * columns_ + gaps(columns), std::max(0.0, y - gap_ - area.top())};
+    return std::max(0.0, y - gap_ - area.top());
 }
 
-QSizeF Box::arrangeStack(const QRectF& area) {
-    qreal widest = 0;
+qreal Box::arrangeStack(const QRectF& area) {
     for (const Cell& cell : cells_) {
         cell.item->setWidth(area.width());
         cell.item->setX(area.left());
         placeUpAndDown(cell, area);
-        widest = std::max(widest, wantedWidth(cell));
     }
-    return {widest, tallest(cells_)};
+    return tallest(cells_);
 }
 
 void Box::placeSideBySide(std::span<const Cell> cells, const QRectF& area) const {

@@ -39,11 +39,13 @@ protected:
 
 private:
     void arrange();
-    // Each returns the size that the items ask for.
-    QSizeF arrangeColumn(const QRectF& area);
-    QSizeF arrangeRow(const QRectF& area);
-    QSizeF arrangeGrid(const QRectF& area);
-    QSizeF arrangeStack(const QRectF& area);
+    qreal widthOfItems() const;
+    // Each returns the height that the items ask for.
+    qreal placeItems();
+    qreal arrangeColumn(const QRectF& area);
+    qreal arrangeRow(const QRectF& area);
+    qreal arrangeGrid(const QRectF& area);
+    qreal arrangeStack(const QRectF& area);
     void placeSideBySide(std::span<const Cell> cells, const QRectF& area) const;
     qreal gaps(std::size_t items) const;
 
