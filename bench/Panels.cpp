@@ -37,10 +37,9 @@ void twentyGenerals(benchmark::State& state) {
 /// Opens each of the large panels for the first time since the window opened.
 void slowestPanel(benchmark::State& state) {
     const std::vector<Texts> ways{
-        {"势力", "内政"}, {"势力", "军事"}, {"势力", "外交"}, {"势力", "精通"},
-        {"城池", "局势"}, {"角色"},         {"武将"},
-        {"家族"},         {"百业"},         {"贸易"},         {"行动"},
-        {"集市"},         {"点卯"},         {"成就"},         {"设置"},
+        {"势力", "内政"}, {"势力", "军事"}, {"势力", "外交"}, {"势力", "精通"}, {"城池", "局势"},
+        {"角色"},         {"武将"},         {"家族"},         {"百业"},         {"贸易"},
+        {"行动"},         {"集市"},         {"点卯"},         {"成就"},         {"设置"},
     };
     for ([[maybe_unused]] auto round : state) {
         Onlooker player;

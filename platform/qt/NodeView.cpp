@@ -161,12 +161,24 @@ void NodeView::syncChildren() {
         cells.push_back({children_.back()->item(), child->style()});
     }
     content_->setCells(node_->style().layout, node_->style().columns, std::move(cells));
+    hideCoveredChildren();
     for (NodeView* view : stale) {
         view->item_->setVisible(false);
         view->item_->setEnabled(false);
         view->retire();
         // Its own button may still be handling the tap that closed it.
         view->deleteLater();
+    }
+}
+
+/// Nothing is drawn beneath a screen of opaque paper. The items stay, and so do their scroll positions.
+void NodeView::hideCoveredChildren() {
+    if (node_->style().layout != ui::Layout::Stack)
+        return;
+    bool covered = false;
+    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+        (*child)->item_->setVisible(!covered);
+        covered = covered || (*child)->node_->style().look == ui::Look::Screen;
     }
 }
 

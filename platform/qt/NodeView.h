@@ -59,6 +59,7 @@ private:
     void read();
     void readList(const ui::List& list);
     void syncChildren();
+    void hideCoveredChildren();
     void retire();
     QObject* rows() const { return rows_; }
 
