@@ -16,16 +16,35 @@ void 事件1_选项2逻辑() {
     RewardManager::SetID(Reward::DoubleRollCall);
 }
 
-void offerSupplies(const char* title, Reward supplies) {
-    const auto accept = [supplies] {
-        RewardManager::SetID(supplies);
-        SuiJiShiJianManager::关闭随机事件();
-    };
+/// The card closes at once, so a video that is not finished forfeits the offer.
+void acceptSupplies(Reward supplies) {
+    RewardManager::SetID(supplies);
+    SuiJiShiJianManager::关闭随机事件();
+}
+
+void 事件7_选项1逻辑() {
+    acceptSupplies(Reward::MoneySupply);
+}
+
+void 事件8_选项1逻辑() {
+    acceptSupplies(Reward::GrainSupply);
+}
+
+void 事件9_选项1逻辑() {
+    acceptSupplies(Reward::NewYearSupply);
+}
+
+/// Declines any of the three offers.
+void 事件7_选项2逻辑() {
+    SuiJiShiJianManager::关闭随机事件();
+}
+
+void offerSupplies(const char* title, const ui::Action& accept) {
     SuiJiShiJianManager::触发随机事件(
         title,
         "启禀主公，系统为您送来一份超级丰厚的物资，主公需要观看广告后方可领取哦！\r\n"
         "【请主公看个广告放松一下吧~还有超级丰厚的物资可领哦！】",
-        {{"观看领取", accept}, {"放弃领取", &SuiJiShiJianManager::关闭随机事件}});
+        {{"观看领取", accept}, {"放弃领取", 事件7_选项2逻辑}});
 }
 
 } // namespace
@@ -36,13 +55,13 @@ void SuiJiShiJianManager::事件1_签到() {
 }
 
 void SuiJiShiJianManager::事件7_助战物资_钱() {
-    offerSupplies("四月补给物资", Reward::MoneySupply);
+    offerSupplies("四月补给物资", 事件7_选项1逻辑);
 }
 
 void SuiJiShiJianManager::事件8_助战物资_粮() {
-    offerSupplies("九月补给物资", Reward::GrainSupply);
+    offerSupplies("九月补给物资", 事件8_选项1逻辑);
 }
 
 void SuiJiShiJianManager::事件9_助战物资_钱粮() {
-    offerSupplies("新年补给物资", Reward::NewYearSupply);
+    offerSupplies("新年补给物资", 事件9_选项1逻辑);
 }
