@@ -139,6 +139,15 @@ TEST_F(StoreLoginTest, ARefusalDuringAGameGuardsTheStartScreenAgain) {
     EXPECT_TRUE(canTap("账号"));
 }
 
+TEST_F(StoreLoginTest, AnAccountThatTheStoreHasLostIsGuardedAgain) {
+    logIn("子安");
+    tap("已满十八");
+    phone().store.logOut();
+    ask("账号");
+    EXPECT_TRUE(canTap("登录"));
+    EXPECT_FALSE(isAdmitted());
+}
+
 TEST_F(StoreLoginTest, AFailingStoreCountsAsNoAccount) {
     tap("登录");
     phone().store.isAvailable = false;

@@ -2,7 +2,6 @@
 
 #include "AdsScrpit/RewardedAdsScript.h"
 #include "AdsScrpit/vidoeScenes.h"
-#include "Career/GuanZhiManager.h"
 #include "Career/JueSeManager.h"
 #include "Career/ShiShiManager.h"
 #include "Career/SuiJiShiJianManager.h"
@@ -24,7 +23,8 @@
 using platform::Random;
 
 void RewardManager::初始化数据() {
-    剩余主动弹出广告次数 = 70;
+    constexpr int kSuppliesPerGame = 70;
+    剩余主动弹出广告次数 = kSuppliesPerGame;
 }
 
 void RewardManager::SetID(Reward reward) {

@@ -111,7 +111,6 @@ void StoreLoginManager::admit() {
 void StoreLoginManager::logOut() {
     Store::Instance->logOut();
     ++logouts_;
-    hasCheckedCompliance = false;
     checkedAccount_.reset();
     打开登录界面未登录框();
 }
@@ -122,6 +121,8 @@ void StoreLoginManager::turnAway(std::string_view reason) {
 }
 
 void StoreLoginManager::打开登录界面未登录框() {
+    // A check is passed by an account, and lapses with it.
+    hasCheckedCompliance = false;
     登录界面.show();
     登录界面_已登录框.hide();
     登录界面_未登录框.show();
