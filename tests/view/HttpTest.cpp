@@ -1,6 +1,7 @@
 // The real HTTP client, against servers on this machine.
 
 #include "Career/SuiJiShiJianManager.h"
+#include "Services/QianDaoManager.h"
 #include "platform/qt/QtHttp.h"
 #include "view/Tour.h"
 
@@ -137,6 +138,18 @@ TEST_F(NetworkTimeTest, TheRollCallNeedsAGoodDate) {
         back();
     }
     EXPECT_THAT(server.requests, SizeIs(4));
+}
+
+TEST_F(NetworkTimeTest, TheDayTurnsAtLocalMidnight) {
+    qputenv("TZ", "EST5"); // Five hours behind GMT. No other rule reads the time zone.
+    for (const auto& [time, day] : {std::pair{"04:59:59", 9}, {"05:00:00", 10}}) {
+        server.answer = join("HTTP/1.1 200 OK\r\nDate: Sun, 10 Mar 2024 ", time, " GMT\r\n\r\n");
+        tap("点卯");
+        tap("点卯");
+        tap("普通点卯");
+        EXPECT_EQ(QianDaoManager::Instance->上次点卯时间, (platform::Date{2024, 3, day}));
+        back();
+    }
 }
 
 TEST_F(NetworkTimeTest, NoTapOrTickGetsInWhileItWaits) {
