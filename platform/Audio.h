@@ -29,7 +29,11 @@ public:
 struct AudioSource {
     AudioChannel channel;
 
-    void play(AudioClip clip) const { Audio::Instance->playMusic(clip); }
+    /// Only the music channel has clips; the other has the tap.
+    void play(AudioClip clip) const {
+        if (channel == AudioChannel::Music)
+            Audio::Instance->playMusic(clip);
+    }
     void setVolume(float volume) const { Audio::Instance->setVolume(channel, volume); }
 };
 

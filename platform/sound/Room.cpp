@@ -4,7 +4,7 @@ namespace platform {
 namespace {
 
 /// Primes, so that the echoes never fall into step.
-constexpr std::size_t kLengths[] = {1427, 1871, 2383, 2999};
+constexpr auto kLengths = std::to_array<std::size_t>({1427, 1871, 2383, 2999});
 constexpr float kFeedback = 0.76F;
 /// Walls absorb high notes first.
 constexpr float kBrightness = 0.45F;

@@ -1,6 +1,7 @@
 #include "platform/sound/Score.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <span>
@@ -17,17 +18,23 @@ struct NamedInstrument {
     Instrument instrument;
 };
 
-constexpr NamedInstrument kPitched[] = {
-    {"zheng", Instrument::Zheng}, {"qin", Instrument::Qin},     {"pipa", Instrument::Pipa},
-    {"bell", Instrument::Bell},   {"flute", Instrument::Flute},
-};
-constexpr NamedInstrument kPercussion[] = {
-    {"D", Instrument::GreatDrum}, {"d", Instrument::SmallDrum}, {"k", Instrument::WoodBlock},
-    {"b", Instrument::SmallBell}, {"G", Instrument::Gong},
-};
+constexpr auto kPitched = std::to_array<NamedInstrument>({
+    {"zheng", Instrument::Zheng},
+    {"qin", Instrument::Qin},
+    {"pipa", Instrument::Pipa},
+    {"bell", Instrument::Bell},
+    {"flute", Instrument::Flute},
+});
+constexpr auto kPercussion = std::to_array<NamedInstrument>({
+    {"D", Instrument::GreatDrum},
+    {"d", Instrument::SmallDrum},
+    {"k", Instrument::WoodBlock},
+    {"b", Instrument::SmallBell},
+    {"G", Instrument::Gong},
+});
 
 constexpr std::string_view kKeyNames = "CDEFGAB";
-constexpr int kMajorScale[] = {0, 2, 4, 5, 7, 9, 11};
+constexpr std::array kMajorScale{0, 2, 4, 5, 7, 9, 11};
 /// Pitches count semitones from C0.
 constexpr int kConcertA = 57;
 constexpr int kLowestPitch = 24;

@@ -29,7 +29,7 @@ constexpr std::array<float, StruckVoice::kPartials> kString = {
 
 /// In the order of `Instrument`.
 // clang-format off
-constexpr Timbre kTimbres[] = {
+constexpr auto kTimbres = std::to_array<Timbre>({
     // Zheng
     {.gain = 0.2F, .attackSeconds = 0.002F, .decay = 1.3F, .partialDecay = 0.9F, .damping = 2.6F,
      .ratios = kString,
@@ -66,9 +66,9 @@ constexpr Timbre kTimbres[] = {
     {.frequency = 104, .gain = 0.13F, .attackSeconds = 0.02F, .decay = 1, .partialDecay = 0.22F, .sag = 0.7F,
      .ratios = {1, 1.52F, 2.03F, 2.07F, 2.74F, 3.41F, 3.98F, 4.83F, 5.92F, 7.27F, 8.9F, 11.3F},
      .levels = {1, 0.5F, 0.5F, -0.4F, 0.45F, -0.35F, 0.3F, -0.25F, 0.2F, -0.15F, 0.1F, -0.08F}},
-};
+});
 // clang-format on
-static_assert(std::size(kTimbres) == static_cast<std::size_t>(Instrument::Flute));
+static_assert(kTimbres.size() == static_cast<std::size_t>(Instrument::Flute));
 
 /// Partials above this would sound shrill, and further up would alias.
 constexpr float kHighestPartial = 9000;

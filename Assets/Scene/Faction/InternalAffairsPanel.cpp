@@ -17,6 +17,7 @@ namespace {
 
 std::vector<std::string> taxOptions() {
     std::vector<std::string> options;
+    options.reserve(kTaxLevels.size());
     for (const TaxLevel& tax : kTaxLevels)
         options.push_back(join(tax.name, "税"));
     return options;

@@ -44,7 +44,7 @@ Troops plannedRecruits() {
 }
 
 /// What the typed recruits need of one of the faction's stocks, in red while it is short.
-Element requirement(std::string_view name, std::string_view unit, Amount 势力属性::*stock, std::function<Amount()> needed) {
+Element requirement(std::string_view name, std::string_view unit, Amount 势力属性::*stock, const std::function<Amount()>& needed) {
     const auto held = [stock] { return playerFaction() ? playerFaction()->*stock : 0; };
     return ledger([=] { return join(name, ":", needed(), " / ", held(), unit); })
         .tonedBy([=] { return needed() > std::max<Amount>(held(), 0) ? Tone::Cinnabar : Tone::Ink; });

@@ -20,7 +20,7 @@ constexpr int kDaysOfCaptivity = 20;
 
 constexpr double kSaleShare = 0.92;
 constexpr Range kEarningsPerMember{8, 15};
-constexpr int kIncomePerInfluence = 5;
+constexpr Amount kIncomePerInfluence = 5;
 constexpr Amount kLeastTaxedIncome = 200'000;
 constexpr double kTradeTax = 0.03;
 
@@ -109,7 +109,7 @@ void payAfterTax(Amount income) {
 
 void sellCargo(贸易商队属性& caravan, const Route& route) {
     Amount income = scaled(caravan.携带总值, kSaleShare);
-    income += caravan.成员 * draw(kEarningsPerMember);
+    income += Amount{caravan.成员} * draw(kEarningsPerMember);
     income += draw(route.bonus);
     income += bulkBonus(caravan.携带总值);
     earnStanding(caravan.携带总值, route);
