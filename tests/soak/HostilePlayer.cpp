@@ -1,0 +1,206 @@
+#include "soak/HostilePlayer.h"
+
+#include "Career/ShiShiManager.h"
+#include "Core/CityData.h"
+#include "Core/CunDangManager.h"
+#include "Core/GameUIManager.h"
+#include "Core/ShiLiData.h"
+#include "Core/Text.h"
+#include "Core/TimeManager.h"
+#include "Services/StoreLoginManager.h"
+#include "platform/Storage.h"
+#include "soak/Numbers.h"
+#include "soak/Typing.h"
+
+#include <iostream>
+#include <stdexcept>
+
+using namespace std::chrono_literals;
+using platform::local::AdFault;
+
+namespace {
+
+/// Far more than the longest journey or battle takes, even for one who taps at random.
+constexpr int kMovesToFindAWay = 3000;
+
+bool isInFront(const ui::Panel& panel) {
+    return ui::Stage::Instance->front() == &panel;
+}
+
+bool atMainScreen() {
+    return isInFront(GameUIManager::Instance->游戏主界面);
+}
+
+bool atStartScreen() {
+    return isInFront(GameUIManager::Instance->开始界面);
+}
+
+std::string savedBytes(int slot) {
+    return platform::storage::read(CunDangManager::pathOf(slot)).value();
+}
+
+} // namespace
+
+HostilePlayer::HostilePlayer(std::uint64_t seed, bool traces)
+    : TestPlayer(seed), start_(seed), dice_(seed), traces_(traces) {
+    restart(false);
+}
+
+void HostilePlayer::play(int taps) {
+    start_.begin(*this, dice_);
+    while (taps_ < taps) {
+        move();
+        checkNumbers();
+    }
+    findWayHome();
+    if (atMainScreen())
+        checkSaveAndLoad();
+}
+
+void HostilePlayer::outlive(int years) {
+    start_.begin(*this, dice_);
+    for (const int end = TimeManager::Instance->年 + years; TimeManager::Instance->年 < end;) {
+        player().健康值 = player().生命值 = player().统治权 = 100;
+        checkThatDaysPass(1);
+        dismissNotices();
+        if (ShiShiManager::Instance->死亡状态) {
+            player().身份体系 = Identity::Commoner;
+            player().势力序号 = cities().front().归属势力;
+            ShiShiManager::Instance->死亡状态 = false;
+            ShiShiManager::Instance->死亡界面.hide();
+        }
+        if (TimeManager::isNewYear())
+            checkSaveAndLoad();
+    }
+}
+
+void HostilePlayer::move() {
+    if (phone().application.hasQuit || dice_.oneIn(1500))
+        restart(dice_.oneIn(2));
+    else if (atStartScreen() && dice_.oneIn(5))
+        resumeOrBegin();
+    else if (atMainScreen() && dice_.oneIn(5))
+        checkThatDaysPass(dice_.pick({1, 5, 31, 100}));
+    else if (atMainScreen() && dice_.oneIn(30))
+        checkSaveAndLoad();
+    else if (dice_.oneIn(400))
+        findWayHome();
+    else if (dice_.oneIn(150))
+        upsetServices();
+    else if (dice_.oneIn(phone().stage.serviceLayer.children().empty() ? 15 : 2))
+        idle();
+    else
+        touchSomething();
+}
+
+void HostilePlayer::touchSomething() {
+    ui::Node* control = explorer_.choose(dice_);
+    if (auto* button = ui::as<ui::Button>(control)) {
+        press(*button);
+    } else if (auto* input = ui::as<ui::Input>(control)) {
+        std::string text = textFor(*input, screen(), dice_);
+        trace("type", text);
+        type(*input, std::move(text));
+    } else if (auto* dropdown = ui::as<ui::Dropdown>(control)) {
+        const int option = dice_.between(0, static_cast<int>(dropdown->options().size()) - 1);
+        trace("choose", dropdown->options()[option]);
+        phone().stage.choose(*dropdown, option);
+    } else if (auto* slider = ui::as<ui::Slider>(control)) {
+        trace("slide");
+        phone().stage.slide(*slider, dice_.pick({0.0F, 0.37F, 1.0F}));
+    } else {
+        idle();
+    }
+    // Services mostly answer before the next tap, but not always.
+    if (!dice_.oneIn(10))
+        wait(0ms);
+}
+
+void HostilePlayer::idle() {
+    const auto time = dice_.pick({500ms, 3000ms, 3000ms, 10'000ms});
+    trace("wait", join(time.count(), " ms"));
+    wait(time);
+}
+
+void HostilePlayer::upsetServices() {
+    trace("upset the services");
+    const std::array faults{AdFault::None, AdFault::None, AdFault::NothingToLoad, AdFault::PlaybackFails};
+    phone().mediation.fault = dice_.pick(faults);
+    phone().videoAds.fault = dice_.pick(faults);
+    phone().mediation.closesBeforeReward = dice_.oneIn(2);
+    const std::string date = join("Mon, ", dice_.between(10, 32), " Jan 2024 12:00:00 GMT");
+    phone().http.answer = {{"date", dice_.oneIn(8) ? "yesterday" : date}};
+    if (dice_.oneIn(8))
+        phone().http.answer.reset();
+}
+
+void HostilePlayer::restart(bool asksForLogin) {
+    trace("restart");
+    relaunch([&](Phone& launched) {
+        explorer_.survey(launched.stage.scene);
+        StoreLoginManager::Instance->商店登录状态 = asksForLogin;
+    });
+}
+
+void HostilePlayer::resumeOrBegin() {
+    if (CunDangManager::存档文件是否存在(1) && dice_.oneIn(2))
+        return load(1);
+    trace("begin anew");
+    start_.begin(*this, dice_);
+}
+
+void HostilePlayer::findWayHome() {
+    trace("look for the way home");
+    for (int moves = 0; !atMainScreen() && !atStartScreen(); ++moves) {
+        if (moves == kMovesToFindAWay)
+            throw std::runtime_error("a screen with no way on");
+        if (dice_.oneIn(5))
+            idle();
+        else if (dice_.oneIn(2) || !back())
+            touchSomething();
+        checkNumbers();
+    }
+}
+
+void HostilePlayer::checkThatDaysPass(int days) {
+    const TimeManager& time = *TimeManager::Instance;
+    trace("let days pass from", time.dateText());
+    for (; days > 0 && atMainScreen(); --days) {
+        const int yesterday = time.日;
+        // The first tap on a date that a panel has held may only bring the label up to date.
+        for (int tries = 0; wait(time.流逝速度()), time.日 == yesterday && atMainScreen(); ++tries) {
+            if (tries == 2)
+                throw std::runtime_error("no way on: the main screen is clear, but the date stands still");
+            tap(time.dateText());
+        }
+        checkNumbers();
+    }
+}
+
+void HostilePlayer::checkSaveAndLoad() {
+    trace("save, load and save");
+    const int slot = CunDangManager::Instance->操作档号;
+    save();
+    const std::string before = savedBytes(slot);
+    restart(false);
+    load(slot);
+    if (!atMainScreen())
+        throw std::runtime_error("a game that was saved on the main screen does not load to it");
+    save();
+    if (savedBytes(slot) != before)
+        throw std::runtime_error("saving, loading and saving again gave different bytes");
+}
+
+void HostilePlayer::press(ui::Button& button) {
+    ++taps_;
+    if (traces_) {
+        const Texts captions = captionsOf(button);
+        trace("tap", captions.empty() ? "" : captions.front().substr(0, captions.front().find('\r')));
+    }
+    TestPlayer::press(button);
+}
+
+void HostilePlayer::trace(std::string_view what, std::string_view detail) const {
+    if (traces_)
+        std::cout << "  " << taps_ << ' ' << what << ' ' << detail << std::endl;
+}

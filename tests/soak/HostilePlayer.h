@@ -1,0 +1,42 @@
+#pragma once
+
+#include "soak/Explorer.h"
+#include "soak/Starts.h"
+
+/// Plays one seed as nobody should, and throws at the first fault. A seed always plays the same way.
+class HostilePlayer : public TestPlayer {
+public:
+    /// With `traces`, every move is printed before it is made.
+    HostilePlayer(std::uint64_t seed, bool traces);
+
+    /// Plays from the seed's start until that many taps have been made.
+    void play(int taps);
+    /// Only lets the years pass, keeping the player alive and in a faction that still stands.
+    void outlive(int years);
+
+    int taps() const { return taps_; }
+    const std::vector<Control>& controls() const { return explorer_.controls(); }
+
+private:
+    void move();
+    void touchSomething();
+    void idle();
+    void upsetServices();
+    /// Kills the game wherever it stands.
+    void restart(bool asksForLogin);
+    void resumeOrBegin();
+
+    // The checks that take some playing.
+    void findWayHome();
+    void checkThatDaysPass(int days);
+    void checkSaveAndLoad();
+
+    void press(ui::Button& button) override;
+    void trace(std::string_view what, std::string_view detail = {}) const;
+
+    Start start_;
+    Dice dice_;
+    Explorer explorer_;
+    bool traces_;
+    int taps_ = 0;
+};

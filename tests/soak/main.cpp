@@ -1,0 +1,124 @@
+// Hostile play. scripts/soak describes the arguments.
+
+#include "Core/CityData.h"
+#include "Core/ShiLiData.h"
+#include "Core/Text.h"
+#include "Core/TimeManager.h"
+#include "soak/HostilePlayer.h"
+
+#include <iostream>
+
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kTapsPerSeed = 4000;
+/// A seed takes seconds. One that takes this long has hung, and the alarm ends the program.
+constexpr unsigned kSecondsOfAHang = 900;
+
+struct Options {
+    Amount seed = std::random_device()();
+    Amount seconds = 60;
+    Amount taps = 0;
+    Amount years = 0;
+    bool traces = false;
+};
+
+std::optional<Options> parse(std::span<char*> arguments) {
+    Options options;
+    Amount* expected = &options.seconds;
+    for (const std::string_view argument : arguments) {
+        if (const auto number = parsePositive(argument); number && expected)
+            *std::exchange(expected, nullptr) = *number;
+        else if (argument == "--seed")
+            expected = &options.seed;
+        else if (argument == "--taps")
+            expected = &options.taps;
+        else if (argument == "--years")
+            expected = &options.years;
+        else if (argument == "--replay")
+            expected = &options.seed, options.taps = 1, options.traces = true;
+        else
+            return std::nullopt;
+    }
+    return expected && !arguments.empty() ? std::nullopt : std::optional(options);
+}
+
+/// The seed is announced first, so that the last line before a crash names it.
+bool survives(Amount seed, bool traces, const std::function<void(HostilePlayer&)>& play) {
+    std::cout << "seed " << seed << ": " << Start(seed).name() << std::endl;
+    HostilePlayer hostile(seed, traces);
+    try {
+        play(hostile);
+        return true;
+    } catch (const std::exception& fault) {
+        std::cout << hostile.screen() << "FAILED at tap " << hostile.taps() << " of seed " << seed << ": "
+                  << fault.what() << std::endl;
+        return false;
+    }
+}
+
+void reportWorld() {
+    std::cout << "reached " << TimeManager::Instance->dateText() << '\n';
+    for (const 势力属性& faction : factions()) {
+        Amount people = 0;
+        Amount soldiers = 0;
+        for (const 城池属性& city : citiesOf(faction.势力ID)) {
+            gain(people, city.人口);
+            gain(soldiers, city.troops());
+        }
+        if (faction.势力存在)
+            std::cout << "  " << faction.势力名称 << ": " << citiesOf(faction.势力ID).size() << " cities, " << people
+                      << " people, " << soldiers << " soldiers, " << faction.钱 << " in the treasury\n";
+    }
+}
+
+void reportReach(const std::vector<Control>& controls) {
+    const auto unreached = std::ranges::count(controls, 0, &Control::uses);
+    std::cout << unreached << " of " << controls.size() << " controls were never reached\n";
+    for (const Control& control : controls)
+        if (control.uses == 0)
+            std::cout << "  " << control.name << '\n';
+}
+
+bool soak(const Options& options) {
+    const auto end = Clock::now() + std::chrono::seconds(options.seconds);
+    std::vector<Control> controls;
+    Amount taps = 0;
+    Amount seed = options.seed;
+    for (; options.taps > 0 ? taps < options.taps : Clock::now() < end; ++seed) {
+        alarm(kSecondsOfAHang);
+        const auto play = [&](HostilePlayer& hostile) {
+            hostile.play(kTapsPerSeed);
+            taps += hostile.taps();
+            const std::vector<Control> earlier = std::exchange(controls, hostile.controls());
+            for (std::size_t index = 0; index < earlier.size(); ++index)
+                controls[index].uses += earlier[index].uses;
+        };
+        if (!survives(seed, options.traces, play))
+            return false;
+    }
+    std::cout << "no fault in " << taps << " taps, seeds " << options.seed << " to " << seed - 1 << '\n';
+    reportReach(controls);
+    return true;
+}
+
+bool age(const Options& options) {
+    return survives(options.seed, options.traces, [&](HostilePlayer& hostile) {
+        hostile.outlive(saturated<int>(options.years));
+        reportWorld();
+    });
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    const auto options = parse({arguments + 1, arguments + count});
+    if (!options) {
+        std::cerr << "usage: scripts/soak [SECONDS | --taps N | --years N] [--seed N] | --replay SEED\n";
+        return 2;
+    }
+    return (options->years > 0 ? age(*options) : soak(*options)) ? 0 : 1;
+}
