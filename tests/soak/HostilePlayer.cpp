@@ -22,6 +22,7 @@ namespace {
 
 /// Far more than the longest journey or battle takes, even for one who taps at random.
 constexpr int kMovesToFindAWay = 3000;
+constexpr int kYearsBetweenCensuses = 25;
 
 bool isInFront(const ui::Panel& panel) {
     return ui::Stage::Instance->front() == &panel;
@@ -39,6 +40,18 @@ std::string savedBytes(int slot) {
     return platform::storage::read(CunDangManager::pathOf(slot)).value();
 }
 
+void printCensus() {
+    Amount people = 0;
+    Amount soldiers = 0;
+    for (const 城池属性& city : cities()) {
+        gain(people, city.人口);
+        gain(soldiers, city.troops());
+    }
+    std::cout << "  " << TimeManager::Instance->年 << ": "
+              << std::ranges::count(factions(), true, &势力属性::势力存在) << " factions, " << people
+              << " people, " << soldiers << " soldiers" << std::endl;
+}
+
 } // namespace
 
 HostilePlayer::HostilePlayer(std::uint64_t seed, bool traces)
@@ -47,7 +60,7 @@ HostilePlayer::HostilePlayer(std::uint64_t seed, bool traces)
 }
 
 void HostilePlayer::play(int taps) {
-    start_.begin(*this, dice_);
+    start_.plunge(*this, dice_);
     while (taps_ < taps) {
         move();
         checkNumbers();
@@ -62,6 +75,8 @@ void HostilePlayer::outlive(int years) {
     for (const int end = TimeManager::Instance->年 + years; TimeManager::Instance->年 < end;) {
         player().健康值 = player().生命值 = player().统治权 = 100;
         checkThatDaysPass(1);
+        for (const std::string& news : prompts())
+            trace("read", news);
         dismissNotices();
         if (ShiShiManager::Instance->死亡状态) {
             player().身份体系 = Identity::Commoner;
@@ -69,13 +84,16 @@ void HostilePlayer::outlive(int years) {
             ShiShiManager::Instance->死亡状态 = false;
             ShiShiManager::Instance->死亡界面.hide();
         }
-        if (TimeManager::isNewYear())
-            checkSaveAndLoad();
+        if (!TimeManager::isNewYear())
+            continue;
+        checkSaveAndLoad();
+        if (TimeManager::Instance->年 % kYearsBetweenCensuses == 0)
+            printCensus();
     }
 }
 
 void HostilePlayer::move() {
-    if (phone().application.hasQuit || dice_.oneIn(1500))
+    if (phone().application.hasQuit || dice_.oneIn(700))
         restart(dice_.oneIn(2));
     else if (atStartScreen() && dice_.oneIn(5))
         resumeOrBegin();
@@ -96,7 +114,7 @@ void HostilePlayer::move() {
 void HostilePlayer::touchSomething() {
     ui::Node* control = explorer_.choose(dice_);
     if (auto* button = ui::as<ui::Button>(control)) {
-        press(*button);
+        hammer(*button);
     } else if (auto* input = ui::as<ui::Input>(control)) {
         std::string text = textFor(*input, screen(), dice_);
         trace("type", text);
@@ -114,6 +132,18 @@ void HostilePlayer::touchSomething() {
     // Services mostly answer before the next tap, but not always.
     if (!dice_.oneIn(10))
         wait(0ms);
+}
+
+/// Taps once or, as battles and crews need it, again and again for as long as the panel stays.
+void HostilePlayer::hammer(ui::Button& button) {
+    const ui::Panel* panel = phone().stage.front();
+    const bool isPrimary = button.style().look == ui::Look::Primary;
+    int times = dice_.oneIn(button.repeatsWhileHeld() ? 3 : isPrimary ? 6 : 50) ? 50 : 1;
+    // A row may be gone once it has been tapped.
+    if (button.kind() == ui::Kind::Row)
+        times = 1;
+    for (; times > 0 && phone().stage.front() == panel; --times)
+        press(button);
 }
 
 void HostilePlayer::idle() {
@@ -143,10 +173,10 @@ void HostilePlayer::restart(bool asksForLogin) {
 }
 
 void HostilePlayer::resumeOrBegin() {
-    if (CunDangManager::存档文件是否存在(1) && dice_.oneIn(2))
+    if (CunDangManager::存档文件是否存在(1) && dice_.oneIn(3))
         return load(1);
     trace("begin anew");
-    start_.begin(*this, dice_);
+    start_.plunge(*this, dice_);
 }
 
 void HostilePlayer::findWayHome() {

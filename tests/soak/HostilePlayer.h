@@ -11,7 +11,7 @@ public:
 
     /// Plays from the seed's start until that many taps have been made.
     void play(int taps);
-    /// Only lets the years pass, keeping the player alive and in a faction that still stands.
+    /// Only lets the years pass, keeping the player alive whatever becomes of his faction.
     void outlive(int years);
 
     int taps() const { return taps_; }
@@ -20,6 +20,7 @@ public:
 private:
     void move();
     void touchSomething();
+    void hammer(ui::Button& button);
     void idle();
     void upsetServices();
     /// Kills the game wherever it stands.

@@ -1,11 +1,17 @@
 #include "soak/Starts.h"
 
 #include "Career/Grades.h"
+#include "City/BattleCityManager.h"
+#include "City/CityManager.h"
 #include "Core/RestRictManager.h"
 #include "Core/SaveManager.h"
 #include "Core/Text.h"
 #include "Core/World.h"
 #include "Faction/Government.h"
+#include "Household/BaiYeManager/Arena.h"
+#include "Household/MaoYiManager/Caravans.h"
+
+#include <ranges>
 
 namespace {
 
@@ -56,8 +62,25 @@ void raiseFamily(Dice& dice) {
     const int wife = household().家族序号基数;
     addKin(Relation::Wife, "苏婉", 38);
     addKin(Relation::Concubine, "柳青", 22);
+    household().怀孕列表.push_back({.怀孕成员ID = wife, .剩余天数 = dice.between(1, 60)});
     for (int sons = dice.between(1, 4); sons > 0; --sons)
         addKin(Relation::Son, join("林", sons, "郎"), 26 - 5 * sons, kPlayerId, wife);
+}
+
+/// One at home, one on the road and one in the hands of robbers.
+void formCaravans(Dice& dice) {
+    MaoYiManager& trade = *MaoYiManager::Instance;
+    for (const auto status : {CaravanStatus::Standby, CaravanStatus::Travelling, CaravanStatus::Held}) {
+        const int guards = dice.between(0, caravans::kFullCrew);
+        const bool travels = status == CaravanStatus::Travelling;
+        trade.我的商队列表.push_back({.序号 = trade.商队序号基数++,
+                                      .携带总值 = dice.pick({caravans::kLeastCargo, caravans::kMostCargo}),
+                                      .成员 = caravans::kFullCrew - guards,
+                                      .护卫 = guards,
+                                      .目的地 = TradeRoute{travels ? dice.between(1, 4) : 0},
+                                      .到达时间 = status == CaravanStatus::Standby ? 0 : 20,
+                                      .状态 = status});
+    }
 }
 
 void climb(int grade, int rank) {
@@ -71,20 +94,21 @@ void conquer(int count, Dice& dice) {
         城池属性& city = *findCity(dice.pick(cities()).城池序号);
         if (findFaction(city.归属势力)->首府序号 == city.城池序号)
             continue;
-        for (武将属性& general : generals())
-            if (general.位置 == city.城池序号 && general.武将序号 > kPlayerId + kLordCount)
-                general.归属势力 = kOwnFactionId;
+        if (武将属性* governor = findGeneral(city.太守序号)) {
+            governor->归属势力 = kOwnFactionId;
+            governor->位置 = city.城池序号;
+        }
         city.归属势力 = kOwnFactionId;
-        city.太守序号 = dice.oneIn(2) ? kPlayerId : 0;
+        if (dice.oneIn(2))
+            city.太守序号 = kPlayerId;
     }
 }
 
-void declareWars(Dice& dice) {
+void takeSides(Dice& dice) {
     for (int lord = 1; lord <= kLordCount; ++lord) {
-        if (dice.oneIn(4))
-            continue;
-        ShiLiData::setRelation(kOwnFactionId, lord, ShiLiData::kWarRelation);
-        ShiLiData::setRelation(lord, kOwnFactionId, ShiLiData::kWarRelation);
+        const int relation = dice.oneIn(2) ? ShiLiData::kWarRelation : dice.pick({0, 100});
+        ShiLiData::setRelation(kOwnFactionId, lord, relation);
+        ShiLiData::setRelation(lord, kOwnFactionId, relation);
     }
 }
 
@@ -92,6 +116,11 @@ void becomeFitForTheThrone(Dice& dice) {
     climb(kTopGrade, kTopRank);
     conquer(government::kCitiesOfAnEmpire, dice);
     playerFaction()->钱 = government::kProclamationPrice;
+}
+
+void inheritTheThrone() {
+    ShiLiData::Instance->皇帝世系列表.push_back(
+        {.代数 = ShiLiManager::Instance->当前皇帝代数++, .皇帝名称 = "林承", .庙号 = "太祖", .谥号 = "武"});
 }
 
 void takeStation(Identity identity, TestPlayer& fingers, Dice& dice) {
@@ -106,12 +135,14 @@ void takeStation(Identity identity, TestPlayer& fingers, Dice& dice) {
         if (dice.oneIn(2))
             becomeFitForTheThrone(dice);
         conquer(dice.between(1, 12), dice);
-        return declareWars(dice);
+        return takeSides(dice);
     case Identity::Emperor:
         becomeFitForTheThrone(dice);
         fingers.run(&ShiLiManager::内政_称帝);
         fingers.tap("确定");
-        return fingers.dismissNotices();
+        fingers.dismissNotices();
+        if (dice.oneIn(2))
+            inheritTheThrone();
     }
 }
 
@@ -135,6 +166,89 @@ void endowRealm(const Fortune& fortune, Dice& dice) {
         city.钱财 = city.粮草 = fortune.treasury;
         for (const TroopType& type : kTroopTypes)
             city.*type.soldiers = dice.between(0, fortune.soldiers);
+        // Enough people to recruit from.
+        gain(city.人口, 4 * city.troops());
+    }
+}
+
+/// Each of these comes to a head within a month or two.
+void storeUpTrouble(Dice& dice) {
+    GuanZhiManager& office = *GuanZhiManager::Instance;
+    if (player().身份体系 != Identity::Commoner)
+        (player().isRuler() ? office.领导待办事务 : office.官员待办事务) = dice.pick({10, 19, 19, 49});
+    if (dice.oneIn(3))
+        for (城池属性& city : citiesOf(player().势力序号))
+            city.民心 = city.军心 = city.繁荣值 = dice.between(0, 20);
+    if (dice.oneIn(8))
+        playerFaction()->势力民心 = playerFaction()->势力繁荣 = 5;
+    if (dice.oneIn(3))
+        household().家族成员列表.front().生命值 = 0;
+}
+
+// Random taps would seldom get through all that has to come before these.
+
+void musterForASiege(TestPlayer& fingers, Dice& dice) {
+    std::vector<int> targets;
+    for (int row = 0; const 城池属性& city : cities()) {
+        if (ShiLiManager::isAtWarWith(city.归属势力) && CityManager::计算玩家城池归属州相邻逻辑(city.归属州))
+            targets.push_back(row);
+        ++row;
+    }
+    if (targets.empty())
+        return;
+    fingers.tap("城池");
+    fingers.choose("全部州郡");
+    fingers.choose("全部势力");
+    fingers.tap(fingers.rows().at(dice.pick(targets)));
+    fingers.tap("攻城");
+    BattleCityManager& siege = *BattleCityManager::Instance;
+    for (const BattleCityManager::Arm& arm : siege.arms)
+        arm.own = dice.pick({100, 50'000, 50'000});
+    siege.rams.held = BattleCityManager::kMostEngines;
+    for (随军武将属性& general :
+         siege.预随军武将列表 | std::views::take(BattleCityManager::kMostGenerals - 1))
+        general.武将参战状态 = Duty::InBattle;
+    fingers.run(&BattleCityManager::控制调集兵将界面);
+    if (!dice.oneIn(4))
+        fingers.run(&BattleCityManager::准备完成);
+}
+
+void setSail(TestPlayer& fingers, Dice& dice) {
+    CityManager& towns = *CityManager::Instance;
+    fingers.tap("城池");
+    fingers.tap("水域");
+    fingers.run(ui::call(&CityManager::水域界面_控制水域, dice.between(1, 3)));
+    const int ships = dice.pick({1, 100});
+    gain(findCity(playerFaction()->首府序号)->水军, ships * 1000);
+    fingers.type(towns.水域_参战战船输入框, join(ships));
+    fingers.type(towns.水域_参战水军输入框, "1000");
+}
+
+void goToTheArena(TestPlayer& fingers) {
+    TimeManager::Instance->月 = kArenaMonth;
+    BaiYeManager::Instance->擂台比武次数 = 1;
+    fingers.tap("百业");
+    fingers.tap("擂台");
+}
+
+void goToTheCaravans(TestPlayer& fingers) {
+    fingers.tap("贸易");
+    fingers.tap("我的商队");
+}
+
+void dieTomorrow(Dice& dice) {
+    (dice.oneIn(3) ? player().健康值 : player().生命值) = 0;
+}
+
+void setTheScene(TestPlayer& fingers, Dice& dice) {
+    switch (dice.between(1, player().isRuler() ? 8 : 4)) {
+    case 1: return goToTheArena(fingers);
+    case 2: return goToTheCaravans(fingers);
+    case 3: return;
+    case 4:
+    case 5: return dieTomorrow(dice);
+    case 6: return setSail(fingers, dice);
+    default: return musterForASiege(fingers, dice);
     }
 }
 
@@ -154,11 +268,17 @@ void Start::begin(TestPlayer& fingers, Dice& dice) const {
     TimeManager::Instance->年 = dice.pick({201, 207, 215, 260});
     if (!dice.oneIn(4))
         raiseFamily(dice);
+    if (!dice.oneIn(4))
+        formCaravans(dice);
     takeStation(identity, fingers, dice);
     const Fortune& fortune = kFortunes[static_cast<int>(means)];
     endowPlayer(fortune, dice);
     endowRealm(fortune, dice);
-    if (dice.oneIn(2))
-        player().生命值 = 1;
     fingers.save();
+}
+
+void Start::plunge(TestPlayer& fingers, Dice& dice) const {
+    begin(fingers, dice);
+    storeUpTrouble(dice);
+    setTheScene(fingers, dice);
 }

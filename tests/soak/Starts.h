@@ -14,8 +14,10 @@ struct Start {
 
     /// "a poor lord"
     std::string name() const;
-    /// From the start screen to the main screen of a life well under way: kin, armies, wars and debts.
+    /// From the start screen to the main screen of a life well under way: kin, armies, wars and caravans.
     void begin(TestPlayer& fingers, Dice& dice) const;
+    /// Begins with trouble in store, and mostly on the brink of a battle, the arena, a ransom or death.
+    void plunge(TestPlayer& fingers, Dice& dice) const;
 
     Identity identity;
     Means means;

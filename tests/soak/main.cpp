@@ -1,9 +1,6 @@
 // Hostile play. scripts/soak describes the arguments.
 
-#include "Core/CityData.h"
-#include "Core/ShiLiData.h"
 #include "Core/Text.h"
-#include "Core/TimeManager.h"
 #include "soak/HostilePlayer.h"
 
 #include <iostream>
@@ -60,21 +57,6 @@ bool survives(Amount seed, bool traces, const std::function<void(HostilePlayer&)
     }
 }
 
-void reportWorld() {
-    std::cout << "reached " << TimeManager::Instance->dateText() << '\n';
-    for (const 势力属性& faction : factions()) {
-        Amount people = 0;
-        Amount soldiers = 0;
-        for (const 城池属性& city : citiesOf(faction.势力ID)) {
-            gain(people, city.人口);
-            gain(soldiers, city.troops());
-        }
-        if (faction.势力存在)
-            std::cout << "  " << faction.势力名称 << ": " << citiesOf(faction.势力ID).size() << " cities, " << people
-                      << " people, " << soldiers << " soldiers, " << faction.钱 << " in the treasury\n";
-    }
-}
-
 void reportReach(const std::vector<Control>& controls) {
     const auto unreached = std::ranges::count(controls, 0, &Control::uses);
     std::cout << unreached << " of " << controls.size() << " controls were never reached\n";
@@ -108,7 +90,7 @@ bool soak(const Options& options) {
 bool age(const Options& options) {
     return survives(options.seed, options.traces, [&](HostilePlayer& hostile) {
         hostile.outlive(saturated<int>(options.years));
-        reportWorld();
+        std::cout << "no fault in " << options.years << " years\n";
     });
 }
 
