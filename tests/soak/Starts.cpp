@@ -127,8 +127,11 @@ void takeStation(Identity identity, TestPlayer& fingers, Dice& dice) {
     switch (identity) {
     case Identity::Commoner: return;
     case Identity::Official:
-        climb(dice.between(1, kTopGrade), dice.between(0, kTopRank));
         if (dice.oneIn(2))
+            climb(kTopGrade, kTopRank);
+        else
+            climb(dice.between(1, kTopGrade), dice.between(0, kTopRank));
+        if (!dice.oneIn(4))
             findCity(player().我的位置)->太守序号 = kPlayerId;
         return;
     case Identity::Lord:
@@ -205,6 +208,8 @@ void musterForASiege(TestPlayer& fingers, Dice& dice) {
     for (const BattleCityManager::Arm& arm : siege.arms)
         arm.own = dice.pick({100, 50'000, 50'000});
     siege.rams.held = BattleCityManager::kMostEngines;
+    if (dice.oneIn(2))
+        siege.敌方城防值 = 1;
     for (随军武将属性& general :
          siege.预随军武将列表 | std::views::take(BattleCityManager::kMostGenerals - 1))
         general.武将参战状态 = Duty::InBattle;
