@@ -100,14 +100,15 @@ std::optional<std::size_t> Explorer::indexOf(const ui::Node& node) const {
 }
 
 double Explorer::appealOf(ui::Node& node, const ui::Panel& front) const {
+    const bool isPrimary = node.style().look == ui::Look::Primary;
     const auto index = indexOf(node);
     if (!index)
-        return node.style().look == ui::Look::Primary ? 6 : 1;
+        return isPrimary ? 6 : 1;
     const double novelty = 1.0 / (1 + controls_[*index].uses);
     if (&node == front.closeControl)
         return novelty;
     const auto* input = ui::as<ui::Input>(&node);
-    const bool invites = node.kind() == Kind::List || (input && input->text().empty());
+    const bool invites = isPrimary || node.kind() == Kind::List || (input && input->text().empty());
     return (invites ? 4 : 1) * novelty + leads_[*index];
 }
 

@@ -214,8 +214,9 @@ void musterForASiege(TestPlayer& fingers, Dice& dice) {
          siege.预随军武将列表 | std::views::take(BattleCityManager::kMostGenerals - 1))
         general.武将参战状态 = Duty::InBattle;
     fingers.run(&BattleCityManager::控制调集兵将界面);
-    if (!dice.oneIn(4))
-        fingers.run(&BattleCityManager::准备完成);
+    const std::array steps{&BattleCityManager::准备完成, &BattleCityManager::出征};
+    for (const auto step : steps | std::views::take(dice.between(0, 2)))
+        fingers.run(step);
 }
 
 void setSail(TestPlayer& fingers, Dice& dice) {
@@ -246,7 +247,7 @@ void dieTomorrow(Dice& dice) {
 }
 
 void setTheScene(TestPlayer& fingers, Dice& dice) {
-    switch (dice.between(1, player().isRuler() ? 8 : 4)) {
+    switch (dice.between(1, player().isRuler() ? 9 : 4)) {
     case 1: return goToTheArena(fingers);
     case 2: return goToTheCaravans(fingers);
     case 3: return;
