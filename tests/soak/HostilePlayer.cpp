@@ -99,7 +99,7 @@ void HostilePlayer::move() {
         resumeOrBegin();
     else if (atMainScreen() && dice_.oneIn(5))
         checkThatDaysPass(dice_.pick({1, 5, 31, 100}));
-    else if (atMainScreen() && dice_.oneIn(30))
+    else if (atMainScreen() && dice_.oneIn(10))
         checkSaveAndLoad();
     else if (dice_.oneIn(400))
         findWayHome();

@@ -4,6 +4,7 @@
 #include "soak/HostilePlayer.h"
 
 #include <iostream>
+#include <map>
 
 #include <unistd.h>
 
@@ -25,22 +26,22 @@ struct Options {
 
 std::optional<Options> parse(std::span<char*> arguments) {
     Options options;
-    Amount* expected = &options.seconds;
-    for (const std::string_view argument : arguments) {
-        if (const auto number = parsePositive(argument); number && expected)
-            *std::exchange(expected, nullptr) = *number;
-        else if (argument == "--seed")
-            expected = &options.seed;
-        else if (argument == "--taps")
-            expected = &options.taps;
-        else if (argument == "--years")
-            expected = &options.years;
-        else if (argument == "--replay")
-            expected = &options.seed, options.taps = 1, options.traces = true;
-        else
+    const std::map<std::string_view, Amount*> values{
+        {"", &options.seconds},    {"--seed", &options.seed},   {"--replay", &options.seed},
+        {"--taps", &options.taps}, {"--years", &options.years},
+    };
+    for (auto next = arguments.begin(); next != arguments.end();) {
+        const std::string_view option = **next == '-' ? *next++ : "";
+        const auto number = next == arguments.end() ? std::nullopt : parsePositive(*next++);
+        if (!number || !values.contains(option))
             return std::nullopt;
+        *values.at(option) = *number;
+        if (option == "--replay") {
+            options.taps = kTapsPerSeed;
+            options.traces = true;
+        }
     }
-    return expected && !arguments.empty() ? std::nullopt : std::optional(options);
+    return options;
 }
 
 /// The seed is announced first, so that the last line before a crash names it.
