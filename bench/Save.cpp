@@ -1,3 +1,5 @@
+#include "Stopwatch.h"
+
 #include "Core/CunDangManager.h"
 #include "support/TestPlayer.h"
 
@@ -10,29 +12,35 @@
 
 namespace {
 
-void wholeSave(benchmark::State& state) {
-    TestPlayer player;
-    player.startGame();
-    for ([[maybe_unused]] auto round : state)
-        CunDangManager::Instance->游戏中自动存档();
+/// Nothing but the system calls.
+void writeFlushAndRename(const std::string& draft, const std::string& path, std::string_view bytes) {
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+    if (write(file, bytes.data(), bytes.size()) != std::ssize(bytes) || fsync(file) != 0 ||
+        close(file) != 0 || rename(draft.c_str(), path.c_str()) != 0)
+        throw std::runtime_error("cannot write " + path);
 }
 
-/// As many bytes, over the same file, by nothing but the system calls.
-void bareWrite(benchmark::State& state) {
+/// A disk's speed changes from moment to moment, so the save and its floor take turns on one file.
+void saving(benchmark::State& state) {
     TestPlayer player;
     player.startGame();
     const std::string path = CunDangManager::pathOf(1);
     const std::string draft = path + ".new";
     const std::string bytes(std::filesystem::file_size(path), 'x');
+    double wholeSave = 0;
+    double bareWrite = 0;
     for ([[maybe_unused]] auto round : state) {
-        const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
-        if (write(file, bytes.data(), bytes.size()) != std::ssize(bytes) || fsync(file) != 0 ||
-            close(file) != 0 || rename(draft.c_str(), path.c_str()) != 0)
-            throw std::runtime_error("cannot write " + path);
+        const Stopwatch saveTime;
+        CunDangManager::Instance->游戏中自动存档();
+        wholeSave += saveTime.seconds();
+        const Stopwatch writeTime;
+        writeFlushAndRename(draft, path, bytes);
+        bareWrite += writeTime.seconds();
     }
+    state.counters["wholeSave"] = {wholeSave, benchmark::Counter::kAvgIterations};
+    state.counters["bareWrite"] = {bareWrite, benchmark::Counter::kAvgIterations};
 }
 
-BENCHMARK(wholeSave)->UseRealTime()->Iterations(10)->Repetitions(101);
-BENCHMARK(bareWrite)->UseRealTime()->Iterations(10)->Repetitions(101);
+BENCHMARK(saving)->Iterations(5)->Repetitions(41);
 
 } // namespace
