@@ -122,6 +122,7 @@
 
 /// The save record: each field is named and typed like the one that it copies.
 struct SaveManager {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name being declared, not an expression.
 #define DECLARE(Owner, name) decltype(Owner::name) name{};
     SAVED_FIELDS(DECLARE)
 #undef DECLARE

@@ -63,7 +63,7 @@ public:
     void 初始化数据();
     void 控制成就界面显示();
     /// The monthly test.
-    void 刷新成就状态();
+    static void 刷新成就状态();
 
 private:
     void 刷新成就显示();

@@ -113,7 +113,7 @@ void TimeManager::runMonthlyBlock() {
     household().月耗逻辑();
     household().家族成员年龄增长逻辑();
     household().家族仆役自动恢复健康();
-    ChengJiuManager::Instance->刷新成就状态();
+    ChengJiuManager::刷新成就状态();
     ShiLiManager::每月兵俸发放();
     ShiLiManager::势力数值增减();
     CityManager::城池数值增减();
