@@ -194,12 +194,12 @@ TEST_F(Death, AnEmperorsHeirMustNameHisFatherWhoEntersTheLineage) {
     EXPECT_THAT(realm.皇帝世系列表, IsEmpty());
 
     tap("拟定庙号谥号");
-    type("如：武皇帝", "文皇帝");
+    type("如：武", "文");
     tap("拟定完毕");
     tapAndConfirm("林承");
     EXPECT_THAT(prompts(), ElementsAre("吾皇万岁，万岁，万万岁！"));
     EXPECT_THAT(realm.皇帝世系列表,
-                ElementsAre(testing::FieldsAre(1, "林远", "世宗", "文皇帝", 18, 200, 3, 201, 9)));
+                ElementsAre(testing::FieldsAre(1, "林远", "世宗", "文", 18, 200, 3, 201, 9)));
     EXPECT_EQ(realm.上次登基年份, 201);
     EXPECT_EQ(ShiLiManager::Instance->当前皇帝代数, 2);
     EXPECT_EQ(player().身世判断(), "皇族后裔");

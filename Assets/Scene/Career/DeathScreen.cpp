@@ -10,7 +10,7 @@ Element namingPopup(ShiShiManager& death) {
     return popup(death.拟定界面, "拟定庙号谥号", onClose(&ShiShiManager::控制拟定界面显示), {
         text("为大行皇帝上庙号与谥号，载入世系。"),
         labelled("庙号", row({input(death.拟定_庙号输入框, "如：太"), dropdown(death.祖宗选择框, {"祖", "宗"})})),
-        labelled("谥号", input(death.拟定_谥号输入框, "如：武皇帝")),
+        labelled("谥号", row({input(death.拟定_谥号输入框, "如：武"), text("皇帝").snug().place(Align::Center)})),
         actions({primary("拟定完毕", &ShiShiManager::控制拟定界面显示)}),
     });
 }
