@@ -101,7 +101,7 @@ void TestPlayer::choose(std::string_view option) {
     ui::Dropdown& dropdown = theOnly(withinReach<ui::Dropdown>(offers), option);
     const Texts& options = dropdown.options();
     const auto index = std::find(options.begin(), options.end(), option) - options.begin();
-    act([&] { phone_->stage.choose(dropdown, static_cast<int>(index)); });
+    act([&] { pick(dropdown, static_cast<int>(index)); });
 }
 
 bool TestPlayer::back() {
@@ -125,6 +125,10 @@ void TestPlayer::press(ui::Button& button) {
 
 void TestPlayer::enter(ui::Input& input, std::string text) {
     phone_->stage.type(input, std::move(text));
+}
+
+void TestPlayer::pick(ui::Dropdown& dropdown, int option) {
+    phone_->stage.choose(dropdown, option);
 }
 
 bool TestPlayer::escape() {

@@ -103,6 +103,7 @@ protected:
     // The tours replace these with real clicks and keys.
     virtual void press(ui::Button& button);
     virtual void enter(ui::Input& input, std::string text);
+    virtual void pick(ui::Dropdown& dropdown, int option);
     virtual bool escape();
 
 private:

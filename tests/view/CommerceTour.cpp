@@ -65,6 +65,7 @@ TEST_F(CommerceTour, HospitalBanksAndLoans) {
     back();
     back();
     tap("商业钱庄");
+    visit("存款", "80000", "trades-bank-commercial-deposit");
     for (const char* amount : {"80000", "3000"}) {
         tap("存款");
         type(amount);

@@ -55,6 +55,11 @@ TEST_F(FamilyTour, Management) {
         shot(name);
         back();
     }
+    tap("娶妻");
+    tap("挑选");
+    shot("family-bride");
+    back();
+    back();
     tap("纳妾");
     tap("挑选");
     shot("family-candidate");

@@ -73,6 +73,8 @@ public:
             inspectControl(item);
         if (isText(item))
             inspectText(item);
+        if (item.inherits("QQuickFlickable"))
+            inspectScrolling(item);
         for (const QQuickItem* child : item.childItems())
             inspect(*child);
     }
@@ -97,6 +99,12 @@ private:
             if (ink.intersects(otherInk))
                 faults.push_back(describe(text) + " overlaps " + describe(*other));
         texts_.emplace_back(&text, ink);
+    }
+
+    /// Scrolling makes up for a lack of height only where a finger has room to do it.
+    void inspectScrolling(const QQuickItem& area) {
+        if (area.height() + kSlack < std::min(kSmallestTarget, area.property("contentHeight").toReal()))
+            faults.push_back("no room to scroll " + describe(area));
     }
 
     std::vector<std::pair<const QQuickItem*, QRectF>> texts_;

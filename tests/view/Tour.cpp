@@ -1,6 +1,7 @@
 #include "view/Tour.h"
 
 #include "platform/qt/SceneWindow.h"
+#include "view/Crowding.h"
 #include "view/LayoutCheck.h"
 
 #include <QDir>
@@ -36,14 +37,24 @@ QQuickItem* itemOfRow(const SceneWindow& window, const ui::Node& row) {
 
 Tour::Tour() {
     qInstallMessageHandler(failOnWarning);
-    window_ = std::make_unique<SceneWindow>();
-    window_->show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    openWindow();
 }
 
 Tour::~Tour() {
     window_.reset();
     qInstallMessageHandler(nullptr);
+}
+
+void Tour::relaunch() {
+    window_.reset();
+    TestPlayer::relaunch();
+    openWindow();
+}
+
+void Tour::openWindow() {
+    window_ = std::make_unique<SceneWindow>();
+    window_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void Tour::settle() {
@@ -52,39 +63,55 @@ void Tour::settle() {
     window_->grabWindow();
 }
 
-void Tour::shotWithToasts(const std::string& name) {
-    for (const QSize size : {SceneWindow::kSmallestSize, SceneWindow::kDesignSize}) {
-        window_->resize(size);
-        settle();
-        EXPECT_THAT(layoutFaults(*window_), IsEmpty())
-            << name << " at " << size.width() << " x " << size.height();
-        if (pictureFolder.empty())
-            continue;
-        if (!phone().stage.toastLayer.children().empty())
-            QTest::qWait(200); // Toasts fade in.
-        const QDir folder(QString::fromStdString(pictureFolder) +
-                          (size == SceneWindow::kDesignSize ? "" : "/small"));
-        EXPECT_TRUE(folder.mkpath(".") &&
-                    window_->grabWindow().save(folder.filePath(QString::fromStdString(name + ".png"))));
-    }
+void Tour::inspect(const std::string& name, const std::string& subfolder) {
+    settle();
+    EXPECT_THAT(layoutFaults(*window_), IsEmpty()) << subfolder << '/' << name;
+    if (pictureFolder.empty())
+        return;
+    if (!phone().stage.toastLayer.children().empty())
+        QTest::qWait(200); // Toasts fade in.
+    const QDir folder(QString::fromStdString(pictureFolder + '/' + subfolder));
+    EXPECT_TRUE(folder.mkpath(".") &&
+                window_->grabWindow().save(folder.filePath(QString::fromStdString(name + ".png"))));
 }
 
-void Tour::shot(const std::string& name) {
+void Tour::shotWithToasts(const std::string& name) {
+    roll_.tick(*phone().stage.front());
+    window_->resize(SceneWindow::kSmallestSize);
+    inspect(name, "small");
+    {
+        const Crowding crowding;
+        inspect(name, "small/crowded");
+        window_->resize(SceneWindow::kDesignSize);
+        inspect(name, "crowded");
+    }
+    inspect(name, ".");
+}
+
+void Tour::removeToasts() {
     run([this] {
         for (const ui::NodePtr& toast : phone().stage.toastLayer.children())
             toast->hide();
     });
+}
+
+void Tour::shot(const std::string& name) {
+    removeToasts();
     shotWithToasts(name);
 }
 
-void Tour::click(const ui::Node& node) {
+QQuickItem& Tour::reveal(const ui::Node& node) {
     settle();
     QQuickItem* item = node.kind() == ui::Kind::Row ? itemOfRow(*window_, node) : window_->itemOf(node);
     if (!item)
         throw std::runtime_error("the window does not show the control");
     scrollIntoView(item);
+    return *item;
+}
+
+void Tour::clickItem(QQuickItem& item) {
     QTest::mouseClick(window_.get(), Qt::LeftButton, {},
-                      item->mapToScene(item->boundingRect().center()).toPoint());
+                      item.mapToScene(item.boundingRect().center()).toPoint());
 }
 
 void Tour::press(ui::Button& button) {
@@ -102,6 +129,23 @@ void Tour::enter(ui::Input& input, std::string text) {
     QInputMethodEvent typing;
     typing.setCommitString(QString::fromStdString(text));
     QCoreApplication::sendEvent(window_->focusObject(), &typing);
+}
+
+void Tour::pick(ui::Dropdown& dropdown, int option) {
+    if (dropdown.value() == option)
+        return;
+    QQuickItem& field = reveal(dropdown);
+    clickItem(field);
+    settle();
+    auto* options = field.property("popup").value<QObject*>()->property("contentItem").value<QQuickItem*>();
+    constexpr int kContain = 4; // ListView.Contain
+    QQuickItem* line = nullptr;
+    QMetaObject::invokeMethod(options, "positionViewAtIndex", Q_ARG(int, option), Q_ARG(int, kContain));
+    QMetaObject::invokeMethod(options, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, line), Q_ARG(int, option));
+    if (line)
+        clickItem(*line);
+    if (dropdown.value() != option)
+        throw std::runtime_error("a click missed the option " + dropdown.options()[option]);
 }
 
 bool Tour::escape() {

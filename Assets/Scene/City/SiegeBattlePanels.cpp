@@ -96,7 +96,7 @@ Element assaultPanel(Siege& siege) {
         facing(siege,
                {ledger(siege.攻击_我军士气), ledger(siege.攻击_我军兵力)},
                {ledger(siege.攻击_敌军士气), ledger(siege.攻击_敌军兵力)}),
-        logView(siege.攻击日志滑动条, siege.攻击日志内容).height(60),
+        logView(siege.攻击日志滑动条, siege.攻击日志内容).height(70),
         actions({retreat(), primary("攻击敌军", &Siege::攻城_攻击敌军).weight(2)}),
     });
 }

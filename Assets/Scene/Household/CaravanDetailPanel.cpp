@@ -47,7 +47,7 @@ Element routeOffer(const Route& route) {
             row({
                 heading(route.name).snug(),
                 note(join(route.days.least, "至", route.days.most, "天")).place(Align::Center),
-                text(join("费用", route.fee, "铢")).tone(Tone::Bronze).snug().place(Align::Center),
+                text(join("费用", route.fee, "铢")).tone(Tone::Bronze).alignedRight().place(Align::Center),
             }),
             note(join("商路收益", route.bonus.least, "至", route.bonus.most, "铢", route.yieldsPearls ? "，产宝珠" : "")),
             note(perils),

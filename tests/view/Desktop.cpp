@@ -1,0 +1,129 @@
+#include "view/Desktop.h"
+
+#include "platform/Storage.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+
+/// Long enough for a sanitized build on a busy machine.
+constexpr int kPatienceMs = 120'000;
+constexpr int kGlanceMs = 25;
+
+} // namespace
+
+Desktop::Desktop(QSize size, const QString& characters) {
+    environment_.insert("PATH", qEnvironmentVariable("PATH"));
+    environment_.insert("LANG", "C.UTF-8");
+    for (const char* folder : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        environment_.insert(folder, pathOf(""));
+
+    // The server finds a free display, and prints its number when it is ready.
+    const QString shape = QString("%1x%2x24").arg(size.width()).arg(size.height());
+    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", shape, "-dpi", "96", "-fbdir", pathOf(""),
+                           "-nocursor", "-noreset"});
+    while (!server_.canReadLine())
+        if (!server_.waitForReadyRead(kPatienceMs))
+            throw std::runtime_error("Xvfb did not start. " + server_.readAllStandardError().toStdString());
+    environment_.insert("DISPLAY", ':' + QString(server_.readLine().trimmed()));
+    addKeys(characters);
+}
+
+Desktop::~Desktop() {
+    kill();
+    server_.terminate();
+    server_.waitForFinished(kPatienceMs);
+}
+
+/// Otherwise xdotool borrows a key for a moment, and a slow program reads it after it was given back.
+void Desktop::addKeys(const QString& characters) {
+    QString keys;
+    for (int number = 1; const QChar character : characters)
+        keys += QString("replace key <FK%1> { [ U%2 ] };")
+                    .arg(number++, 2, 10, QChar('0'))
+                    .arg(character.unicode(), 0, 16);
+    // The server changes over to xdotool's keyboard at its first key, which would undo the new keys.
+    pressEscape();
+    run("xkbcomp", {"-", environment_.value("DISPLAY")},
+        R"(xkb_keymap { xkb_keycodes { include "evdev" }; xkb_types { include "complete" };
+                        xkb_compat { include "complete" }; xkb_symbols { include "pc+us" )" +
+            keys + "}; };");
+}
+
+void Desktop::launch() {
+    program_.setProcessEnvironment(environment_);
+    program_.setStandardErrorFile(pathOf("complaints"), QIODevice::Append);
+    program_.start(ORVELLE_PROGRAM, {});
+    QString window;
+    waitUntil("the window", [&] {
+        window = run("xdotool", {"search", "--onlyvisible", "--name", "Orvelle"}).trimmed();
+        return !window.isEmpty();
+    });
+    run("xdotool", {"windowmove", window, "0", "0", "windowfocus", "--sync", window});
+}
+
+void Desktop::kill() {
+    program_.kill();
+    program_.waitForFinished(kPatienceMs);
+}
+
+std::string Desktop::dataFolder() const {
+    return pathOf("Orvelle").toStdString();
+}
+
+std::string Desktop::complaints() const {
+    return platform::storage::read(pathOf("complaints").toStdString()).value_or("");
+}
+
+void Desktop::click(QPoint point) {
+    run("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+}
+
+void Desktop::type(const std::string& text) {
+    run("xdotool", {"type", "--file", "-"}, QString::fromStdString(text));
+}
+
+void Desktop::pressEscape() {
+    run("xdotool", {"key", "Escape"});
+}
+
+/// The server keeps its screen in an XWD file: a header of big-endian words, and the pixels at its end.
+QImage Desktop::screen() const {
+    QFile file(pathOf("Xvfb_screen0"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the screen cannot be read");
+    const QByteArray dump = file.readAll();
+    const auto word = [&dump](qsizetype index) { return qFromBigEndian<qint32>(dump.data() + 4 * index); };
+    const int width = word(4);
+    const int height = word(5);
+    const qsizetype lineBytes = word(12);
+    const auto* pixels = reinterpret_cast<const uchar*>(dump.end() - height * lineBytes);
+    return QImage(pixels, width, height, lineBytes, QImage::Format_RGB32).copy();
+}
+
+void Desktop::waitUntil(const std::string& what, const std::function<bool()>& condition) {
+    for (const QDeadlineTimer deadline(kPatienceMs); !condition();) {
+        program_.waitForFinished(kGlanceMs);
+        const bool hasEnded = program_.state() == QProcess::NotRunning;
+        if (hasEnded || deadline.hasExpired())
+            throw std::runtime_error((hasEnded ? "the program ended before " : "waited in vain for ") + what +
+                                     ". It said:\n" + complaints());
+    }
+}
+
+QString Desktop::pathOf(const char* name) const {
+    return QString::fromStdString(home_.path() + '/' + name);
+}
+
+QString Desktop::run(const QString& tool, const QStringList& arguments, const QString& input) {
+    QProcess process;
+    process.setProcessEnvironment(environment_);
+    process.start(tool, arguments);
+    process.write(input.toUtf8());
+    process.closeWriteChannel();
+    if (!process.waitForFinished(kPatienceMs))
+        throw std::runtime_error((tool + ": " + process.errorString()).toStdString());
+    return process.readAllStandardOutput();
+}

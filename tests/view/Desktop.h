@@ -1,0 +1,43 @@
+#pragma once
+
+#include "support/TemporaryFolder.h"
+
+#include <QImage>
+#include <QProcess>
+
+#include <functional>
+
+/// An X server of its own with a mouse and a keyboard, and a home in which to run the built program.
+class Desktop {
+public:
+    /// The keyboard gets a key for each of `characters`.
+    Desktop(QSize size, const QString& characters);
+    ~Desktop();
+
+    /// Starts the program, and gives its window the whole screen and the keyboard.
+    void launch();
+    /// SIGKILL.
+    void kill();
+    std::string dataFolder() const;
+    /// All that the program has written to its standard error.
+    std::string complaints() const;
+
+    void click(QPoint point);
+    void type(const std::string& text);
+    void pressEscape();
+
+    QImage screen() const;
+    /// Throws if the program ends first, or if it takes minutes.
+    void waitUntil(const std::string& what, const std::function<bool()>& condition);
+
+private:
+    QString pathOf(const char* name) const;
+    /// Runs a tool to its end, and gives what it printed.
+    QString run(const QString& tool, const QStringList& arguments, const QString& input = {});
+    void addKeys(const QString& characters);
+
+    TemporaryFolder home_;
+    QProcessEnvironment environment_;
+    QProcess server_;
+    QProcess program_;
+};
