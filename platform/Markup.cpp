@@ -3,12 +3,33 @@
 #include <algorithm>
 
 namespace ui {
+namespace {
+
+constexpr std::string_view kOpen = "<color=";
+constexpr std::string_view kClose = "</color>";
+/// A word joiner. After the bracket of a tag it spoils the tag, and it is never shown.
+constexpr std::string_view kEscape = "\u2060";
+constexpr auto kNone = std::string_view::npos;
+
+void addSpans(std::vector<Span>& spans, std::string_view text, std::string_view color = {}) {
+    for (std::size_t escape = text.find(kEscape); escape != kNone; escape = text.find(kEscape)) {
+        spans.push_back({text.substr(0, escape), color});
+        text.remove_prefix(escape + kEscape.size());
+    }
+    spans.push_back({text, color});
+}
+
+} // namespace
+
+std::string literally(std::string typed) {
+    for (const std::string_view tag : {kOpen, kClose})
+        for (std::size_t at = typed.find(tag); at != kNone; at = typed.find(tag, at))
+            typed.insert(at + 1, kEscape);
+    return typed;
+}
 
 std::vector<Span> parseMarkup(std::string_view text) {
-    constexpr std::string_view kOpen = "<color=";
-    constexpr std::string_view kClose = "</color>";
     constexpr std::string_view kColorLetters = "#0123456789abcdefghijklmnopqrstuvwxyzABCDEF";
-    constexpr auto kNone = std::string_view::npos;
 
     std::vector<Span> spans;
     std::size_t done = 0;
@@ -19,14 +40,14 @@ std::vector<Span> parseMarkup(std::string_view text) {
         if (close == kNone)
             break;
         if (bracket > color && text[bracket] == '>') {
-            spans.push_back({text.substr(done, open - done), {}});
-            spans.push_back(
-                {text.substr(bracket + 1, close - bracket - 1), text.substr(color, bracket - color)});
+            addSpans(spans, text.substr(done, open - done));
+            addSpans(spans, text.substr(bracket + 1, close - bracket - 1),
+                     text.substr(color, bracket - color));
             done = close + kClose.size();
         }
         open = text.find(kOpen, std::max(color, done));
     }
-    spans.push_back({text.substr(done), {}});
+    addSpans(spans, text.substr(done));
     return spans;
 }
 

@@ -12,6 +12,9 @@ struct Span {
     std::string_view color;
 };
 
+/// A typed name, made to read as it was typed in whatever text it becomes part of.
+std::string literally(std::string typed);
+
 /// Splits a text at its complete `<color=…>…</color>` pairs. Everything else stays as it is written.
 std::vector<Span> parseMarkup(std::string_view text);
 

@@ -39,6 +39,17 @@ TEST_F(NewGame, ACommonerStartsInHisLordsFirstCity) {
     EXPECT_THAT(generals(), SizeIs(210));
 }
 
+TEST_F(NewGame, ANameReadsAsTypedEvenWhenItLooksLikeMarkup) {
+    const std::string name = "<color=white>林</color></color>远";
+    startGame({.surname = "<color=white>林</color>", .givenName = "</color>远"});
+    EXPECT_THAT(screen(), HasSubstr("姓名:" + name));
+
+    player().健康值 = 0;
+    passDays(1);
+    dismissNotices();
+    EXPECT_THAT(screen(), HasSubstr("百姓" + name + "于河南逝世"));
+}
+
 TEST_F(NewGame, AnOfficialStartsAtTheFirstGrade) {
     startGame({.office = "武官", .background = "流浪天涯"});
     EXPECT_THAT(screen(), AllOf(HasSubstr("身份:官员"), HasSubstr("官职:帐下督"), HasSubstr("位置:河南")));

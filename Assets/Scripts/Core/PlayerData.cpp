@@ -23,6 +23,7 @@
 #include "Services/ChengJiuManager.h"
 #include "Services/QianDaoManager.h"
 #include "Services/RewardManager.h"
+#include "platform/Markup.h"
 #include "platform/Random.h"
 
 using platform::Random;
@@ -86,8 +87,8 @@ void PlayerData::初始化全部数据() {
 
 void PlayerData::初始化数据() {
     const GameUIManager& form = *GameUIManager::Instance;
-    姓氏 = form.角色创建_姓氏输入框.text();
-    名称 = form.角色创建_名称输入框.text();
+    姓氏 = ui::literally(form.角色创建_姓氏输入框.text());
+    名称 = ui::literally(form.角色创建_名称输入框.text());
     字号 = form.角色创建_字号输入框.text();
     姓名 = 姓氏 + 名称;
     年龄 = 18;

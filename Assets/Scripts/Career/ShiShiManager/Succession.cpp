@@ -9,6 +9,7 @@
 #include "Core/TimeManager.h"
 #include "Faction/ShiLiManager.h"
 #include "Household/JiaZuManager.h"
+#include "platform/Markup.h"
 #include "platform/Random.h"
 
 namespace {
@@ -124,8 +125,9 @@ void ShiShiManager::确认继承逻辑() {
 
 void ShiShiManager::enterInLineage() {
     ShiLiData& realm = *ShiLiData::Instance;
-    realm.新增皇帝世系(ShiLiManager::Instance->当前皇帝代数, player().姓名, 拟定_庙号输入框.text(),
-                       拟定_谥号输入框.text(), player().年龄);
+    realm.新增皇帝世系(ShiLiManager::Instance->当前皇帝代数, player().姓名,
+                       ui::literally(拟定_庙号输入框.text()), ui::literally(拟定_谥号输入框.text()),
+                       player().年龄);
     realm.上次登基年份 = TimeManager::Instance->年;
     realm.上次登基月份 = TimeManager::Instance->月;
     // Or the next emperor would silently be given the same names.

@@ -6,6 +6,7 @@
 #include "Core/TiShiManager.h"
 #include "Faction/ShiLiManager.h"
 #include "Services/RewardManager.h"
+#include "platform/Markup.h"
 
 void CityManager::更改城池名称() const {
     proposeName("您确定从势力府库支出200万铢更改城池名称吗？", &CityManager::修改城池名称逻辑);
@@ -36,7 +37,7 @@ void CityManager::确定修改城池名称逻辑() {
     城池属性* city = selectedCity();
     if (!city)
         return;
-    const std::string& newName = 城池更名_名称输入框.text();
+    const std::string newName = ui::literally(城池更名_名称输入框.text());
     GameUIManager::弹出提示(join("您成功将", city->城池名称, "更名为", newName, "！"));
     city->城池名称 = newName;
     打开城池详情界面();

@@ -6,6 +6,7 @@
 #include "Core/ShiLiData.h"
 #include "Core/TiShiManager.h"
 #include "Services/RewardManager.h"
+#include "platform/Markup.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void ShiLiManager::adoptStateName() const {
     势力属性* faction = playerFaction();
     if (!faction)
         return;
-    faction->势力名称 = 国号输入框.text();
+    faction->势力名称 = ui::literally(国号输入框.text());
     GameUIManager::弹出提示("国号更改成功！");
 }
 

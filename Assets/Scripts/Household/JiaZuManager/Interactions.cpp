@@ -7,6 +7,7 @@
 #include "Core/PlayerData.h"
 #include "Core/TiShiManager.h"
 #include "Household/JiaZuManager/Terms.h"
+#include "platform/Markup.h"
 #include "platform/Random.h"
 
 using platform::Random;
@@ -130,7 +131,7 @@ void JiaZuManager::子嗣改名逻辑() {
     家族属性* son = selectedMember();
     if (!son || !spend(kRenamingFee))
         return;
-    son->姓名 = player().姓氏 + givenName;
+    son->姓名 = player().姓氏 + ui::literally(givenName);
     控制子嗣改名界面显示();
     GameUIManager::弹出提示(join("改名成功，家族资产钱财支出", kRenamingFee, "铢！"));
     刷新家族UI();
