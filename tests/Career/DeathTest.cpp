@@ -213,4 +213,24 @@ TEST_F(Death, AnEmperorsHeirMustNameHisFatherWhoEntersTheLineage) {
         << "each emperor gets his own names";
 }
 
+TEST_F(Death, NamesTypedInAGameThatWasGivenUpAreNotTheNextEmperors) {
+    const auto dieAsEmperor = [this] {
+        startGame(kFounder);
+        player().身份体系 = Identity::Emperor;
+        raiseFamily();
+        dieOfIllness();
+        tap("继承");
+    };
+    dieAsEmperor();
+    tap("拟定庙号谥号");
+    type("如：太", "世");
+    type("如：武皇帝", "文皇帝");
+    backOut();
+    tapAndConfirm("放弃");
+
+    dieAsEmperor();
+    tapAndConfirm("林承");
+    EXPECT_THAT(toasts(), ElementsAre("请您点击左下方选项拟定庙号及谥号！"));
+}
+
 } // namespace

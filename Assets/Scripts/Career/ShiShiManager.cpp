@@ -10,9 +10,20 @@
 #include "Faction/ShiLiManager.h"
 #include "Services/RewardManager.h"
 
+namespace {
+
+constexpr int kFreshHealth = 90;
+constexpr int kFreshMood = 80;
+constexpr int kAuthorityOfTheRevived = 30;
+
+} // namespace
+
 void ShiShiManager::打开死亡界面() {
     生命上限状态显示.setText(player().生命值 <= 0 ? "生命是否上限:是" : "生命是否上限:否");
     初始化介绍();
+    // Or an emperor would silently be given names meant for another, even of another game.
+    拟定_庙号输入框.clear();
+    拟定_谥号输入框.clear();
     死亡状态 = true;
     死亡界面.show();
     CunDangManager::Instance->保存手动存档(CunDangManager::Instance->操作档号);
@@ -37,15 +48,18 @@ void ShiShiManager::复活() {
 }
 
 void ShiShiManager::revive() {
-    PlayerData& me = player();
-    死亡状态 = false;
-    me.健康值 = 90;
-    me.心情值 = 80;
-    if (me.isRuler() && me.统治权 <= 0)
-        me.统治权 = 30;
-    me.我的位置 = ShiLiManager::返回玩家首府城池();
-    死亡界面.hide();
+    if (player().isRuler() && player().统治权 <= 0)
+        player().统治权 = kAuthorityOfTheRevived;
+    resumeLife();
     GameUIManager::弹出提示("观看完毕，复活成功！");
+}
+
+void ShiShiManager::resumeLife() {
+    player().健康值 = kFreshHealth;
+    player().心情值 = kFreshMood;
+    player().我的位置 = ShiLiManager::返回玩家首府城池();
+    死亡状态 = false;
+    死亡界面.hide();
 }
 
 void ShiShiManager::关闭死亡界面() {

@@ -40,6 +40,8 @@ public:
 
 private:
     void 初始化介绍();
+    /// The revived man and the heir alike begin again in the capital.
+    void resumeLife();
     static void 关闭死亡界面逻辑();
     void 刷新继承列表();
     void 确认继承逻辑();

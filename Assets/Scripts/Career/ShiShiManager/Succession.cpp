@@ -60,13 +60,10 @@ void become(const 家族属性& heir) {
     me.姓名 = heir.姓名;
     me.年龄 = heir.年龄;
     me.生命值 = heir.生命值;
-    me.健康值 = 90;
-    me.心情值 = 80;
     for (int PlayerData::*value : kInheritedValues)
         me.*value = scaled(me.*value, kInheritedShare);
     gain(me.武力值, heir.武力);
     gain(me.学识值, heir.智谋);
-    me.我的位置 = ShiLiManager::返回玩家首府城池();
 }
 
 } // namespace
@@ -113,8 +110,7 @@ void ShiShiManager::确认继承逻辑() {
     const 家族属性 heir = *son; // His record is about to leave the list.
     turnFamilyTo(heir);
     become(heir);
-    死亡状态 = false;
-    死亡界面.hide();
+    resumeLife();
     控制继承界面显示();
     if (imperial) {
         ++ShiLiManager::Instance->当前皇帝代数;
@@ -130,7 +126,4 @@ void ShiShiManager::enterInLineage() {
                        player().年龄);
     realm.上次登基年份 = TimeManager::Instance->年;
     realm.上次登基月份 = TimeManager::Instance->月;
-    // Or the next emperor would silently be given the same names.
-    拟定_庙号输入框.clear();
-    拟定_谥号输入框.clear();
 }
