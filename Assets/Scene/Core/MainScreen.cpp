@@ -19,8 +19,6 @@
 namespace scene {
 namespace {
 
-constexpr int kWeakHealth = 20;
-
 /// The calendar's three lines (date, season, running or paused), set side by side.
 Element dateLine() {
     const TimeManager& time = *TimeManager::Instance;
@@ -35,7 +33,7 @@ Element dateLine() {
 }
 
 Element gauge(Label& label, const int& points) {
-    const auto tone = [&points] { return points <= kWeakHealth ? Tone::Cinnabar : Tone::Jade; };
+    const auto tone = [&points] { return points <= PlayerData::kWeakHealth ? Tone::Cinnabar : Tone::Jade; };
     return column({
         ledger(label),
         meter([&points] { return static_cast<float>(points) / 100; }).tonedBy(tone),

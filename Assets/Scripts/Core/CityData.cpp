@@ -26,12 +26,12 @@ struct FactionBonus {
 };
 
 constexpr std::array<FactionBonus, 6> kFactionBonuses{{
-    {.faction = 1, .cavalry = 100},
-    {.faction = 2, .cavalry = 200},
-    {.faction = 3, .infantry = 8000},
-    {.faction = 4, .archers = 2000},
-    {.faction = 5, .cavalry = 5000, .money = 60'000, .grain = 3'800'000, .agriculture = 335},
-    {.faction = 6, .infantry = 13'000, .grain = 3'500'000, .agriculture = 150},
+    {.faction = FactionOf::曹操, .cavalry = 100},
+    {.faction = FactionOf::袁绍, .cavalry = 200},
+    {.faction = FactionOf::刘备, .infantry = 8000},
+    {.faction = FactionOf::孙权, .archers = 2000},
+    {.faction = FactionOf::马腾, .cavalry = 5000, .money = 60'000, .grain = 3'800'000, .agriculture = 335},
+    {.faction = FactionOf::张鲁, .infantry = 13'000, .grain = 3'500'000, .agriculture = 150},
 }};
 
 struct Harbour {
@@ -82,9 +82,9 @@ void CityData::初始化数据() {
     城池列表.clear();
     for (const CitySeed& seed : kCitySeeds)
         新增城池(seed.id, seed.name, seed.province, seed.owner, seed.weight, 0);
-    长江上游控制势力 = 7;
-    长江中游控制势力 = 8;
-    长江下游控制势力 = 4;
+    长江上游控制势力 = FactionOf::刘璋;
+    长江中游控制势力 = FactionOf::刘表;
+    长江下游控制势力 = FactionOf::孙权;
 }
 
 void CityData::新增城池(int id, std::string_view name, int province, int owner, int weight, int governor) {
@@ -134,9 +134,9 @@ void CityData::初始化太守() {
         for (const 武将属性& general : generals())
             if (general.归属势力 == faction.势力ID)
                 缓存武将列表.push_back(general.武将序号);
-        for (城池属性& city : 城池列表)
-            if (city.归属势力 == faction.势力ID)
-                city.太守序号 = Random::pick(缓存武将列表);
+        const auto 缓存城池列表 = citiesOf(faction.势力ID);
+        for (城池属性& city : 缓存城池列表)
+            city.太守序号 = Random::pick(缓存武将列表);
     }
     for (城池属性& city : 城池列表)
         if (isCapital(city))

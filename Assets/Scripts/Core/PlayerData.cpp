@@ -108,7 +108,7 @@ void PlayerData::初始化数据() {
     if (势力序号 == kOwnFactionId) {
         身份体系 = Identity::Lord;
         官职序号 = 4;
-        统治权 = 60;
+        统治权 = kAuthorityOfANewLord;
         聪慧值 += Random::between(10, 15);
         武力值 += Random::between(10, 15);
         学识值 += Random::between(3, 5);

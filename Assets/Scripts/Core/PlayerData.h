@@ -17,6 +17,11 @@ constexpr std::array<std::string_view, 6> kBackgroundNames{
 /// The character whose life the player lives.
 class PlayerData : public platform::Component<PlayerData> {
 public:
+    /// At this much health or less he is warned.
+    static constexpr int kWeakHealth = 20;
+    /// With which a founder starts, and an official who declares independence.
+    static constexpr int kAuthorityOfANewLord = 60;
+
     std::string 姓氏;
     std::string 名称;
     std::string 字号;

@@ -12,6 +12,8 @@ namespace {
 
 using Cards = SuiJiShiJianManager;
 
+constexpr int kAuthorityLostToNeglect = 5;
+
 void showPile(ui::Label& label, int pile) {
     label.setText(join("待办事务:", pile, "件"));
 }
@@ -95,7 +97,7 @@ void GuanZhiManager::发放领导待办事务() {
     领导待办事务 += Random::between(1, 2);
     GameUIManager::新增日志("有大臣前来上奏\r\n请前往【势力 - 事务】处理！");
     if (领导待办事务 >= kNeglectedPile) {
-        lose(player().统治权, 5);
+        lose(player().统治权, kAuthorityLostToNeglect);
         GameUIManager::新增日志("待办事务达到或超过20件，统治权-5，请及时处理！");
     }
     if (领导待办事务 >= kRuinousPile) {

@@ -36,7 +36,7 @@ void seizeFaction() {
     handOver(generals(), me.势力序号);
     me.势力序号 = kOwnFactionId;
     me.身份体系 = Identity::Lord;
-    me.统治权 = 60;
+    me.统治权 = PlayerData::kAuthorityOfANewLord;
 }
 
 } // namespace

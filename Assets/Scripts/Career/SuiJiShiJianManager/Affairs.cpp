@@ -4,6 +4,7 @@
 
 #include "Career/Grades.h"
 #include "Core/GameUIManager.h"
+#include "Core/RestRictManager.h"
 #include "Core/ShiLiData.h"
 #include "Core/Text.h"
 #include "Faction/ShiLiManager.h"
@@ -194,6 +195,6 @@ void SuiJiShiJianManager::事件13_补充统治权() {
 }
 
 void SuiJiShiJianManager::restoreAuthority() {
-    player().统治权 = 100;
+    player().统治权 = RestRictManager::kMostPoints;
     关闭随机事件();
 }

@@ -29,12 +29,15 @@
 namespace {
 
 constexpr std::array kLordsTurnDays{1, 8, 15, 23, 30};
-
 constexpr std::array kInterstitialYears{208, 220, 230, 240, 260, 280, 300};
 
+constexpr int kMonthlyHealthLoss = 10;
+constexpr int kLowMood = 19;
+constexpr int kLastYears = 5;
+
 void loseMonthlyHealth() {
-    lose(player().健康值, player().心情值 <= 19 ? 11 : 10);
-    if (player().健康值 > 20)
+    lose(player().健康值, kMonthlyHealthLoss + (player().心情值 <= kLowMood ? 1 : 0));
+    if (player().健康值 > PlayerData::kWeakHealth)
         return;
     const std::string warning = "您的身体较为虚弱，健康值较低，请及时医治！";
     GameUIManager::新增日志(warning);
@@ -48,7 +51,7 @@ void renewMonthlyAllowances() {
 }
 
 void warnOfOldAge() {
-    if (player().生命值 <= 5)
+    if (player().生命值 <= kLastYears)
         GameUIManager::新增日志("你感觉身体一年不如一年了，做事也打不起精神……");
 }
 

@@ -33,9 +33,7 @@ int drawMigration(const TaxLevel& tax) {
 /// Credits each city with its own tax, and returns the same tax once more for the treasury.
 Yield taxCities(int factionId, const TaxLevel& tax) {
     Yield total;
-    for (城池属性& city : cities()) {
-        if (city.归属势力 != factionId)
-            continue;
+    for (城池属性& city : citiesOf(factionId)) {
         const Yield base{saturatingProduct(city.人口, kMoneyPerHead),
                          Amount{city.农业值} * kGrainPerAgriculture};
         const Yield own = taxed(base, tax);
