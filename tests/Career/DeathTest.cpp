@@ -59,11 +59,36 @@ TEST_F(Death, EveryCauseSavesAndReturnsAfterALoad) {
     }
 }
 
+TEST_F(Death, AnArrestReturnsAfterALoadAndRevivalBringsTheTravellerHome) {
+    startGame();
+    draws.always(0, 1, 1);
+    tap("城池");
+    tap("太原"); // 袁绍's, who is at war with 曹操.
+    tapAndConfirm("前往");
+    wait(61s);
+    dismissNotices();
+    EXPECT_TRUE(atDeathPanel());
+    EXPECT_FALSE(back());
+
+    relaunch();
+    load();
+    dismissNotices();
+    EXPECT_THAT(screen(), HasSubstr("林远于太原逝世"));
+    tap("复活");
+    watchVideo();
+    passDays(1);
+    EXPECT_THAT(screen(), AllOf(HasSubstr("位置:河南"), HasSubstr("公元201年9月2日")));
+}
+
 TEST_F(Death, OnTheDayOfASupplyCardLeavesBothUsable) {
     startGame();
     player().健康值 = 0;
     dawn(9, 15);
-    dismissNotices();
+    closeInterstitial();
+    const Amount grain = household().我的家族_粮食;
+    tap("观看领取");
+    watchVideo();
+    EXPECT_GT(household().我的家族_粮食, grain);
     EXPECT_THAT(screen(), AllOf(HasSubstr("公元201年9月15日\r\n【曹操】百姓林远于河南逝世，终年18岁！..."),
                                 HasSubstr("生命是否上限:否")));
     tap("复活");

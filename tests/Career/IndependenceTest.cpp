@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "City/CityManager.h"
 #include "Faction/ShiLiManager.h"
 
 namespace {
@@ -17,6 +18,15 @@ protected:
     void declare(int luck) {
         draws.always(0, 10, luck);
         tapAndConfirm("自立");
+    }
+
+    /// To the main screen of the new lord's game, by way of a save and a load.
+    void breakAway() {
+        declare(0);
+        tap("罢了");
+        save();
+        relaunch();
+        load();
     }
 };
 
@@ -40,6 +50,8 @@ TEST_F(Independence, NeedsTheTopGradeThenTheTopRankThenTheMoney) {
 TEST_F(Independence, ADenouncedAttemptCostsTheMoneyAndTheLife) {
     declare(5);
     EXPECT_THAT(toasts(), ElementsAre("自立失败，你被告发了！"));
+    dismissNotices();
+    EXPECT_TRUE(canTap("复活"));
     relaunch();
     load();
     dismissNotices();
@@ -70,11 +82,7 @@ TEST_F(Independence, RenumbersTheServedFactionAndOffersAuthority) {
 }
 
 TEST_F(Independence, TheNewFactionIsTaxedSavedAndAtWarLikeAnyOther) {
-    declare(0);
-    tap("罢了");
-    save();
-    relaunch();
-    load();
+    breakAway();
     dawn(10, 1);
     EXPECT_THAT(log(), HasSubstr("我方势力上月所征钱粮已入库"));
 
@@ -89,6 +97,60 @@ TEST_F(Independence, TheNewFactionIsTaxedSavedAndAtWarLikeAnyOther) {
     passDays(1);
     EXPECT_THAT(prompts(), Contains("局势变化：您的城池【河南】被【袁绍】攻占！"));
     EXPECT_EQ(ShiLiManager::返回占领城池数量(kOwnFactionId), 30);
+}
+
+TEST_F(Independence, TheMapGivesTheOldLordsProvincesToTheNewOne) {
+    breakAway();
+    tap("城池");
+    EXPECT_THAT(rows(), Contains("河南 | 司州 | 林远"));
+    tap("局势");
+    EXPECT_THAT(screen(), AllOf(HasSubstr("总城池:32/99"), HasSubstr("司州:7/7")));
+    const CityManager& towns = *CityManager::Instance;
+    EXPECT_EQ(towns.Mapimgs[0].style().color, towns.MapColors[kOwnFactionId]);
+    choose("曹操");
+    EXPECT_THAT(screen(), HasSubstr("总城池:0/99"));
+}
+
+TEST_F(Independence, TheNewLordDeclaresWarAndTakesACityWithTheOldLordsGenerals) {
+    breakAway();
+    playerFaction()->钱 = 2'000'000;
+    const Amount garrison = findCity(1001)->步兵;
+    tap("势力");
+    tap("外交");
+    tapAndConfirm("刘表");
+    tapAndConfirm("宣战");
+    back();
+    tap("确定");
+    backOut();
+
+    tap("城池");
+    tap("南郡");
+    tap("攻城");
+    tapAndConfirm("调集兵将");
+    tap("从各城调兵");
+    tap("河内");
+    type("500");
+    tap("调步兵");
+    back();
+    back();
+    tap("武将");
+    tap("郭嘉");
+    tap("参战");
+    back();
+    back();
+    tapBeside("攻城车", "＋");
+    tap("准备完成");
+    tap("步兵将军");
+    tap("郭嘉");
+    back();
+    tap("出征");
+    draws.always(0, 300, 0);
+    tap("施计");
+    tap("劝降");
+
+    dismissNotices();
+    EXPECT_THAT(rows(), Contains("南郡 | 荆州 | 林远"));
+    EXPECT_EQ(findCity(1001)->步兵, garrison + 500) << "the army returns to the inherited capital";
 }
 
 } // namespace

@@ -46,13 +46,15 @@ TEST_F(Clock, ATapOnTheDatePausesAndResumes) {
 }
 
 TEST_F(Clock, PanelsPromptsAndDialogsHoldTheDateButToastsDoNot) {
-    const std::vector<ui::Action> holders{
-        [this] { tap("势力"); },
-        [this] { tap("设置"); },
+    std::vector<ui::Action> holders{
         [] { GameUIManager::系统提示("news"); },
         [] { TiShiManager::打开提示("question", {}); },
     };
+    for (const char* entry :
+         {"角色", "势力", "城池", "武将", "家族", "百业", "贸易", "行动", "集市", "点卯", "成就", "设置"})
+        holders.emplace_back([this, entry] { tap(entry); });
     for (const ui::Action& hold : holders) {
+        TimeManager::Instance->日 = 1; // Well before the supplies of the 15th.
         const std::string before = today();
         hold();
         wait(3s);

@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "Career/SuiJiShiJianManager.h"
 #include "Core/GameUIManager.h"
 #include "Core/SaveManager.h"
 #include "Core/TiShiManager.h"
@@ -51,6 +52,15 @@ struct Scrambler {
     int count = 0;
 };
 
+/// The running game with every field changed, but alive and within the caps.
+SaveManager scrambledGame() {
+    SaveManager record = CunDangManager::创建存档();
+    Scrambler{}(record);
+    record.死亡状态 = false;
+    record.健康值 = record.心情值 = 50;
+    return record;
+}
+
 TEST_F(Saves, TheFirstSaveGoesToTheChosenSlotAndWelcomesThePlayer) {
     create(kCommoner);
     EXPECT_FALSE(back());
@@ -74,10 +84,7 @@ TEST_F(Saves, TheFirstSaveGoesToTheChosenSlotAndWelcomesThePlayer) {
 
 TEST_F(Saves, EveryFieldComesBackAfterARelaunch) {
     startGame(kFounder);
-    SaveManager record = CunDangManager::创建存档();
-    Scrambler{}(record);
-    record.死亡状态 = false;
-    record.健康值 = record.心情值 = 50;
+    const SaveManager record = scrambledGame();
     ASSERT_TRUE(storage::replace(CunDangManager::pathOf(3), record.toBytes()));
 
     relaunch();
@@ -87,6 +94,22 @@ TEST_F(Saves, EveryFieldComesBackAfterARelaunch) {
     EXPECT_EQ(player().姓名, record.姓名);
     EXPECT_EQ(cities().back().粮草, record.城池列表.back().粮草);
     EXPECT_EQ(household().怀孕列表.back().剩余天数, record.怀孕列表.back().剩余天数);
+}
+
+TEST_F(Saves, ANewGameKeepsNoFieldOfTheGameBefore) {
+    platform::Random::Instance->script = [](double low, double) { return low; };
+    startGame(kFounder);
+    const std::string fresh = fileOf(1);
+    ASSERT_TRUE(storage::replace(CunDangManager::pathOf(1), scrambledGame().toBytes()));
+    relaunch();
+    load();
+    tap("设置");
+    tapAndConfirm("返回主界面");
+    dismissNotices();
+
+    startGame(kFounder);
+
+    EXPECT_TRUE(fileOf(1) == fresh);
 }
 
 TEST_F(Saves, OnlyAutoSaveKeepsTheDaysSinceTheLastSave) {
@@ -162,18 +185,26 @@ TEST_F(Saves, ADamagedFileIsRefusedAndLeftOnDisk) {
     }
 }
 
-TEST_F(Saves, ALoadedGameStartsOnACleanMainScreen) {
+TEST_F(Saves, ALoadedOrNewGameStartsOnACleanMainScreen) {
+    const ui::Action load = [] { CunDangManager::Instance->读取存档(1); };
+    const ui::Action createAnew = [] {
+        GameUIManager::Instance->角色创建_创建();
+        CunDangManager::Instance->存档界面.hide();
+    };
     startGame();
     tap("势力");
-    tap("玩法");
-    run([] {
-        GameUIManager::系统提示("old news");
-        TiShiManager::打开提示("an old question", {});
-        CunDangManager::Instance->读取存档(1);
-    });
-    EXPECT_EQ(phone().stage.front(), &GameUIManager::Instance->游戏主界面);
-    tap("势力");
-    EXPECT_TRUE(canTap("玩法"));
+    for (const ui::Action& begin : {load, createAnew}) {
+        tap("玩法");
+        run([&] {
+            GameUIManager::系统提示("old news");
+            TiShiManager::打开提示("an old question", {});
+            SuiJiShiJianManager::事件7_助战物资_钱();
+            begin();
+        });
+        EXPECT_EQ(phone().stage.front(), &GameUIManager::Instance->游戏主界面);
+        tap("势力");
+        EXPECT_TRUE(canTap("玩法"));
+    }
 }
 
 } // namespace

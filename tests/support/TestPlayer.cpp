@@ -115,6 +115,9 @@ void TestPlayer::backOut() {
         for (const ui::Panel* before = nullptr; before != phone_->stage.front();) {
             before = phone_->stage.front();
             escape();
+            // Escape would only cancel the question and ask it again, for ever.
+            if (!question().empty())
+                throw std::runtime_error(join("the way out asks: ", question()));
         }
     });
 }
