@@ -249,7 +249,7 @@ TEST_F(Death, NamesTypedInAGameThatWasGivenUpAreNotTheNextEmperors) {
     dieAsEmperor();
     tap("拟定庙号谥号");
     type("如：太", "世");
-    type("如：武皇帝", "文皇帝");
+    type("如：武", "文");
     backOut();
     tapAndConfirm("放弃");
 
