@@ -19,23 +19,25 @@ TEST_F(RewardTest, ThreeDaysOfTheYearOfferSupplies) {
         int month;
         int day;
         const char* title;
-        std::initializer_list<double> draws;
         Amount money;
         Amount grain;
         const char* toast;
     };
     const Offer offers[]{
-        {9, 15, "九月补给物资", {700}, 0, 700, "观看完毕，家族粮食+700斤！"},
-        {1, 1, "新年补给物资", {850, 430}, 430, 850, "观看完毕，钱+430铢，家族粮食+850斤！"},
-        {5, 15, "四月补给物资", {1300}, 1300, 0, "观看完毕，钱+1300铢！"},
+        {9, 15, "九月补给物资", 0, 700, "观看完毕，家族粮食+700斤！"},
+        {1, 1, "新年补给物资", 430, 850, "观看完毕，钱+430铢，家族粮食+850斤！"},
+        {5, 15, "四月补给物资", 1300, 0, "观看完毕，钱+1300铢！"},
     };
+    draws.always(550, 700, 700);
+    draws.always(600, 850, 850);
+    draws.always(430, 650, 430);
+    draws.always(1300, 1700, 1300);
     for (const Offer& offer : offers) {
         SCOPED_TRACE(offer.title);
         dawn(offer.month, offer.day);
         EXPECT_TRUE(sees(offer.title));
         player().钱 = household().我的家族_粮食 = 100;
         tap("观看领取");
-        draws.next(offer.draws);
         watchVideo();
         EXPECT_THAT(toasts(), ElementsAre(offer.toast));
         EXPECT_EQ(player().钱, 100 + offer.money);
@@ -45,6 +47,13 @@ TEST_F(RewardTest, ThreeDaysOfTheYearOfferSupplies) {
 
     dawn(4, 15);
     EXPECT_FALSE(canTap("观看领取"));
+}
+
+TEST_F(RewardTest, TheNewYearsGrainIsDrawnBeforeItsMoney) {
+    run([] { RewardManager::SetID(Reward::NewYearSupply); });
+    draws.next({640, 610});
+    watchVideo();
+    EXPECT_THAT(toasts(), ElementsAre("观看完毕，钱+610铢，家族粮食+640斤！"));
 }
 
 TEST_F(RewardTest, OnlyAWatchedVideoUsesUpAnOffer) {
