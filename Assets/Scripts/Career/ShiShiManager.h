@@ -45,5 +45,5 @@ private:
     static void 关闭死亡界面逻辑();
     void 刷新继承列表();
     void 确认继承逻辑();
-    void enterInLineage();
+    void enterInLineage() const;
 };

@@ -119,7 +119,7 @@ void ShiShiManager::确认继承逻辑() {
     GameUIManager::系统提示(imperial ? "吾皇万岁，万岁，万万岁！" : "继承家父遗志，奋勇向前！");
 }
 
-void ShiShiManager::enterInLineage() {
+void ShiShiManager::enterInLineage() const {
     ShiLiData& realm = *ShiLiData::Instance;
     realm.新增皇帝世系(ShiLiManager::Instance->当前皇帝代数, player().姓名,
                        ui::literally(拟定_庙号输入框.text()), ui::literally(拟定_谥号输入框.text()),
