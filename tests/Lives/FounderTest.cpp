@@ -84,18 +84,18 @@ void afterALifeOfWar(SaveManager& save) {
     findBy(save.家族成员列表, &家族属性::关系序号, Relation::Son)->年龄 = 30;
 
     势力属性& realm = *findBy(save.势力列表, &势力属性::势力ID, kOwnFactionId);
-    realm.钱 = realm.粮 = 50'000'000;
+    realm.钱 = realm.粮 = 5'000'000'000; // Fifty garrisons eat millions a day.
     for (城池属性& city : std::span(save.城池列表).first(48))
         city.归属势力 = kOwnFactionId;
     findBy(save.城池列表, &城池属性::城池序号, realm.首府序号)->步兵 = 50'000;
 }
 
 TEST_P(FoundersLife, HeTakesACityBecomesEmperorConquersAbroadAndEntersTheLineage) {
-    startGame(kFounder);
+    startGame({.faction = "自立势力", .office = "武官", .province = "交州"});
     tap("城池");
     choose("自立势力");
     ASSERT_THAT(rows(), SizeIs(1));
-    const std::string home = rowWith("荆州").front();
+    const std::string home = rowWith("交州").front();
     back();
 
     // He falls on a neighbour before the first day is out.
@@ -143,7 +143,7 @@ TEST_P(FoundersLife, HeTakesACityBecomesEmperorConquersAbroadAndEntersTheLineage
 
     // The new year brings the first tribute, and his death.
     liveUntil([this] { return sees("与世长辞"); });
-    EXPECT_TRUE(hasHeard("乌桓派使者前来朝贡"));
+    EXPECT_THAT(news(), HasSubstr("乌桓派使者前来朝贡"));
     tap("复活");
     EXPECT_THAT(toasts(), ElementsAre("您的生命值已用尽，无法复活！"));
     go({"继承", "拟定庙号谥号"});

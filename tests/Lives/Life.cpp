@@ -25,10 +25,6 @@ Texts Life::rowWith(std::string_view text) {
     return {};
 }
 
-bool Life::hasHeard(std::string_view news) {
-    return std::exchange(news_, {}).find(news) != std::string::npos;
-}
-
 void Life::readTheNews() {
     for (;;) {
         if (canTap("关闭广告")) {
@@ -57,8 +53,8 @@ void Life::liveUntil(const std::function<bool()>& done) {
     }
 }
 
-void Life::liveUntilNews(std::string_view news) {
-    liveUntil([&] { return hasHeard(news); });
+void Life::liveUntilNews(std::string_view awaited) {
+    liveUntil([&] { return news().find(awaited) != std::string::npos; });
 }
 
 void Life::liveToNextMonth() {
@@ -95,7 +91,8 @@ void Life::attendTo(std::string_view affairs) {
     go({"势力", affairs});
     while (numberAfter("待办事务:") > 0) {
         tap("处理事务");
-        for (const std::string_view answer : {"委托他人", "已阅", "拨款修缮"})
+        // A petition stays open when the treasury cannot pay for it.
+        for (const std::string_view answer : {"委托他人", "已阅", "拨款修缮", "置之不顾"})
             if (canTap(answer))
                 tap(answer);
     }

@@ -15,12 +15,12 @@ protected:
     Amount numberAfter(std::string_view caption);
     /// The cells of the first row that holds a text; none when there is no such row.
     Texts rowWith(std::string_view text);
-    /// Whether a prompt has said this since the last time of asking.
-    bool hasHeard(std::string_view news);
+    /// What the prompts have said since the last time of asking.
+    std::string news() { return std::exchange(news_, {}); }
 
     /// Lives day by day, reading the news and taking the supplies. Throws if it takes too many years.
     void liveUntil(const std::function<bool()>& done);
-    void liveUntilNews(std::string_view news);
+    void liveUntilNews(std::string_view awaited);
     void liveToNextMonth();
     /// What he does on the first of every month.
     std::function<void()> monthlyHabits;

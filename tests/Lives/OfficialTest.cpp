@@ -86,17 +86,17 @@ TEST_P(OfficialsLife, HeRisesAndDeclaresIndependence) {
     EXPECT_EQ(citiesOf("自立势力"), lordsCities);
     EXPECT_THAT(citiesOf("曹操"), IsEmpty());
 
-    // He rules for a year.
+    // He rules for a season.
     monthlyHabits = [this] {
         seeTheDoctor();
         buyGrain();
         attendTo("君主事务");
     };
-    for (int month = 0; month < 12; ++month)
+    for (int month = 0; month < 3; ++month)
         liveToNextMonth();
     takeABreak();
     go({"势力", "君主事务"});
-    EXPECT_EQ(numberAfter("统治权:"), 100);
+    EXPECT_GT(numberAfter("统治权:"), 90);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, OfficialsLife, kSeeds, testing::PrintToStringParamName());

@@ -68,7 +68,7 @@ void Tour::inspect(const std::string& name, const std::string& subfolder) {
     EXPECT_THAT(layoutFaults(*window_), IsEmpty()) << subfolder << '/' << name;
     if (pictureFolder.empty())
         return;
-    if (!phone().stage.toastLayer.children().empty())
+    if (std::ranges::any_of(phone().stage.toastLayer.children(), &ui::Node::isShown))
         QTest::qWait(200); // Toasts fade in.
     const QDir folder(QString::fromStdString(pictureFolder + '/' + subfolder));
     EXPECT_TRUE(folder.mkpath(".") &&
