@@ -5,6 +5,7 @@
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,10 +14,48 @@
 namespace platform {
 namespace detail {
 
-/// Puts a mark and a checksum in front of the payload.
-std::string seal(std::string_view payload);
 /// The payload, if the mark and the checksum are right.
 std::optional<std::string_view> unseal(std::string_view bytes);
+
+/// Writes cereal's portable binary format straight into memory. Its own archive calls a stream for every
+/// number, which was most of the work of a save.
+class MemoryOutput : public cereal::OutputArchive<MemoryOutput, cereal::AllowEmptyClassElision> {
+public:
+    MemoryOutput();
+
+    /// Inline, so that a number is copied by one instruction.
+    [[gnu::always_inline]] void write(const void* data, std::size_t size) {
+        if (size > buffer_.size() - used_)
+            makeRoom(size);
+        std::copy_n(static_cast<const char*>(data), size, &buffer_[used_]);
+        used_ += size;
+    }
+
+    /// What was written, with a mark and a checksum in front.
+    std::string seal() &&;
+
+private:
+    void makeRoom(std::size_t size);
+
+    std::string buffer_;
+    std::size_t used_;
+};
+
+template <class Number>
+requires std::is_arithmetic_v<Number>
+void save(MemoryOutput& archive, const Number& number) {
+    archive.write(&number, sizeof number);
+}
+
+template <class Size>
+void save(MemoryOutput& archive, const cereal::SizeTag<Size>& length) {
+    archive(length.size);
+}
+
+template <class Data>
+void save(MemoryOutput& archive, const cereal::BinaryData<Data>& block) {
+    archive.write(block.data, block.size);
+}
 
 /// Knows the size of its input: no text or list in it can be longer than that.
 class BoundedInput : public cereal::PortableBinaryInputArchive {
@@ -31,9 +70,9 @@ public:
 
 template <class Record>
 std::string encode(const Record& record) {
-    std::ostringstream stream;
-    cereal::PortableBinaryOutputArchive{stream}(record);
-    return detail::seal(stream.view());
+    detail::MemoryOutput archive;
+    archive(record);
+    return std::move(archive).seal();
 }
 
 /// The record; nothing when the bytes are cut short, damaged or not one of our files.

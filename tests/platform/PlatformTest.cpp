@@ -44,6 +44,15 @@ TEST(Serializer, RefusesEveryTruncationAndEveryFlippedBit) {
     }
 }
 
+TEST(Serializer, WritesThePortableFormatHoweverLongTheRecord) {
+    const std::vector<std::string> record{"建安", "", std::string(100'000, 'x'), "六年"};
+    std::ostringstream portable;
+    cereal::PortableBinaryOutputArchive{portable}(record);
+    const std::string bytes = platform::encode(record);
+    EXPECT_TRUE(bytes.ends_with(portable.view()));
+    EXPECT_TRUE(platform::decode<std::vector<std::string>>(bytes) == record);
+}
+
 TEST(Serializer, RefusesALengthBeyondTheFileEvenUnderAGoodChecksum) {
     const std::string hugeLength = platform::encode(std::uint64_t{1} << 60);
     EXPECT_FALSE(platform::decode<std::vector<std::string>>(hugeLength));
