@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -20,27 +21,33 @@ void writeFlushAndRename(const std::string& draft, const std::string& path, std:
         throw std::runtime_error("cannot write " + path);
 }
 
-/// A disk's speed changes from moment to moment, so the save and its floor take turns on one file.
+double median(std::vector<double> times) {
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+/// A disk's speed changes from moment to moment, so the save and its floor take turns on one file. The
+/// first writes after a pause are slow, which would tilt a mean against whichever goes first.
 void saving(benchmark::State& state) {
     TestPlayer player;
     player.startGame();
     const std::string path = CunDangManager::pathOf(1);
     const std::string draft = path + ".new";
     const std::string bytes(std::filesystem::file_size(path), 'x');
-    double wholeSave = 0;
-    double bareWrite = 0;
+    std::vector<double> saves;
+    std::vector<double> writes;
     for ([[maybe_unused]] auto round : state) {
         const Stopwatch saveTime;
         CunDangManager::Instance->游戏中自动存档();
-        wholeSave += saveTime.seconds();
+        saves.push_back(saveTime.seconds());
         const Stopwatch writeTime;
         writeFlushAndRename(draft, path, bytes);
-        bareWrite += writeTime.seconds();
+        writes.push_back(writeTime.seconds());
     }
-    state.counters["wholeSave"] = {wholeSave, benchmark::Counter::kAvgIterations};
-    state.counters["bareWrite"] = {bareWrite, benchmark::Counter::kAvgIterations};
+    state.counters["wholeSave"] = median(saves);
+    state.counters["bareWrite"] = median(writes);
 }
 
-BENCHMARK(saving)->Iterations(5)->Repetitions(41);
+BENCHMARK(saving)->Iterations(41)->Repetitions(5);
 
 } // namespace
