@@ -32,12 +32,11 @@ Element successionSheet(ShiShiManager& death) {
 Element deathScreen() {
     ShiShiManager& death = *ShiShiManager::Instance;
     return sheet(death.死亡界面, "与世长辞", kNoWayOut, {
-        image("dusk"),
-        spacer(),
+        image("dusk").grow().height(90),
         heading(death.死亡介绍).centered(),
         note(death.生命上限状态显示).centered(),
-        spacer(),
-        offer("hospital", "复活", "观看广告，重返人间。须寿数未尽、势力尚存。", &ShiShiManager::复活),
+        rule(),
+        offer("hospital", "复活", "观看广告。须寿数未尽、势力尚存。", &ShiShiManager::复活),
         offer("family", "继承", "由成年的儿子接过家业。须势力尚存。", &ShiShiManager::控制继承界面显示),
         offer("scroll", "放弃", "删除此存档，返回开始界面。", &ShiShiManager::关闭死亡界面),
         successionSheet(death),
