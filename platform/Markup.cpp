@@ -7,24 +7,32 @@ namespace {
 
 constexpr std::string_view kOpen = "<color=";
 constexpr std::string_view kClose = "</color>";
-/// A word joiner. After the bracket of a tag it spoils the tag, and it is never shown.
+/// A word joiner. After the bracket of a tag it spoils the tag, and it is never shown. A player can type it
+/// too: a typed one is written twice, and a pair shows as one.
 constexpr std::string_view kEscape = "\u2060";
 constexpr auto kNone = std::string_view::npos;
 
 void addSpans(std::vector<Span>& spans, std::string_view text, std::string_view color = {}) {
     for (std::size_t escape = text.find(kEscape); escape != kNone; escape = text.find(kEscape)) {
-        spans.push_back({text.substr(0, escape), color});
-        text.remove_prefix(escape + kEscape.size());
+        const bool typed = text.substr(escape + kEscape.size()).starts_with(kEscape);
+        spans.push_back({text.substr(0, typed ? escape + kEscape.size() : escape), color});
+        text.remove_prefix(escape + (typed ? 2 : 1) * kEscape.size());
     }
     spans.push_back({text, color});
+}
+
+void insertAfterEach(std::string& text, std::string_view found, std::string_view inserted,
+                     std::size_t offset) {
+    for (std::size_t at = text.find(found); at != kNone; at = text.find(found, at + offset + inserted.size()))
+        text.insert(at + offset, inserted);
 }
 
 } // namespace
 
 std::string literally(std::string typed) {
+    insertAfterEach(typed, kEscape, kEscape, kEscape.size());
     for (const std::string_view tag : {kOpen, kClose})
-        for (std::size_t at = typed.find(tag); at != kNone; at = typed.find(tag, at))
-            typed.insert(at + 1, kEscape);
+        insertAfterEach(typed, tag, kEscape, 1);
     return typed;
 }
 

@@ -117,6 +117,18 @@ TEST_F(CityRenaming, IsPaidByTheTreasuryAndShowsEverywhere) {
     EXPECT_THAT(rows(), Contains("怀州 | 司州 | 林远"));
 }
 
+TEST_F(CityRenaming, KeepsEveryTypedCharacter) {
+    // A word joiner, which the game also uses to keep a typed colour tag from colouring.
+    const std::string name = "\u2060<color=red>州\u2060";
+    type(name);
+    realm().钱 = 2'000'000;
+    EXPECT_EQ(outcomeOf("更名"), "您成功将河内更名为" + name + "！");
+    back();
+    EXPECT_TRUE(sees(name));
+    back();
+    EXPECT_THAT(rows(), Contains(name + " | 司州 | 林远"));
+}
+
 TEST_F(CityRenaming, IsFreeAfterAWholeVideo) {
     type("怀州");
     tapAndConfirm("免费更名");

@@ -41,8 +41,14 @@ TEST_F(NewGame, ACommonerStartsInHisLordsFirstCity) {
 
 TEST_F(NewGame, ANameReadsAsTypedEvenWhenItLooksLikeMarkup) {
     const std::string name = "<color=white>林</color></color>远";
-    startGame({.surname = "<color=white>林</color>", .givenName = "</color>远"});
+    // A word joiner is what keeps a typed tag from colouring, and it can be typed as well.
+    const std::string courtesyName = "\u2060安";
+    startGame(
+        {.surname = "<color=white>林</color>", .givenName = "</color>远", .courtesyName = courtesyName});
     EXPECT_THAT(screen(), HasSubstr("姓名:" + name));
+    tap("角色");
+    EXPECT_THAT(screen(), HasSubstr("字:" + courtesyName));
+    back();
 
     player().健康值 = 0;
     passDays(1);

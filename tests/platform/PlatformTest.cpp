@@ -22,6 +22,19 @@ TEST(Markup, OnlyCompleteColourPairsCount) {
         EXPECT_EQ(ui::withoutMarkup(literal), literal);
 }
 
+TEST(Markup, ATypedTextReadsAsTypedAmongTheGamesOwnColours) {
+    constexpr std::string_view kJoiner = "\u2060";
+    for (const std::string typed :
+         {std::string(kJoiner), "林" + std::string(kJoiner) + "远",
+          std::string(kJoiner) + std::string(kJoiner), std::string("<color=red>林</color>"),
+          "<" + std::string(kJoiner) + "color=red>林</color>",
+          std::string(kJoiner) + "<color=red>林" + std::string(kJoiner) + "</color>"}) {
+        const std::string shown =
+            "将<color=red>" + ui::literally(typed) + "</color>" + ui::literally(typed) + "。";
+        EXPECT_EQ(ui::withoutMarkup(shown), "将" + typed + typed + "。") << typed;
+    }
+}
+
 TEST(RandomDraws, IncludeBothEndsAndSurviveBadRanges) {
     const Random random(7);
     std::set<int> seen;

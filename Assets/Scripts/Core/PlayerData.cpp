@@ -89,7 +89,7 @@ void PlayerData::初始化数据() {
     const GameUIManager& form = *GameUIManager::Instance;
     姓氏 = ui::literally(form.角色创建_姓氏输入框.text());
     名称 = ui::literally(form.角色创建_名称输入框.text());
-    字号 = form.角色创建_字号输入框.text();
+    字号 = ui::literally(form.角色创建_字号输入框.text());
     姓名 = 姓氏 + 名称;
     年龄 = 18;
     健康值 = 100;
