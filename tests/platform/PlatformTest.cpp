@@ -23,12 +23,9 @@ TEST(Markup, OnlyCompleteColourPairsCount) {
 }
 
 TEST(Markup, ATypedTextReadsAsTypedAmongTheGamesOwnColours) {
-    constexpr std::string_view kJoiner = "\u2060";
-    for (const std::string typed :
-         {std::string(kJoiner), "林" + std::string(kJoiner) + "远",
-          std::string(kJoiner) + std::string(kJoiner), std::string("<color=red>林</color>"),
-          "<" + std::string(kJoiner) + "color=red>林</color>",
-          std::string(kJoiner) + "<color=red>林" + std::string(kJoiner) + "</color>"}) {
+    // The word joiner is also what keeps a typed tag from colouring.
+    for (const std::string typed : {"\u2060", "林\u2060远", "\u2060\u2060", "<color=red>林</color>",
+                                    "<\u2060color=red>林</color>", "\u2060<color=red>林\u2060</color>"}) {
         const std::string shown =
             "将<color=red>" + ui::literally(typed) + "</color>" + ui::literally(typed) + "。";
         EXPECT_EQ(ui::withoutMarkup(shown), "将" + typed + typed + "。") << typed;
