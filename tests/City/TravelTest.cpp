@@ -189,7 +189,7 @@ TEST_P(Journey, GuardsStopOnlyThoseWhomTheirOwnLordHates) {
     player().我的位置 = kHome;
     ShiLiData::setRelation(kYuanShao, kCaoCao, -20);
     setOut();
-    draws.next({0});
+    draws.next(0, 1, {0});
     wait(61s);
     EXPECT_THAT(toasts(), Contains("你乔装打扮了一番，成功混入城内！"));
     EXPECT_FALSE(ShiShiManager::Instance->死亡状态);

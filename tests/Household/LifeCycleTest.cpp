@@ -12,7 +12,8 @@ TEST_F(FamilyStart, ANewGameBeginsWithFatherAndMother) {
     household().怀孕列表.push_back({2, 10});
 
     // The father's first name, 远, is the player's own, and so is drawn again.
-    draws.next({5, 69, 74, 29});
+    draws.next(0, 69, {5, 69});
+    draws.next({{0, 88, 74}, {0, 29, 29}});
     draws.always(18 + 17, 18 + 22, 35);
     draws.always(18 + 16, 18 + 22, 34);
     draws.always(35, 70, 66);
