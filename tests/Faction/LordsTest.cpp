@@ -260,7 +260,11 @@ TEST_F(Wars, ACaptureCostsEachArmAndLeavesAFifthOfTheDefenders) {
 TEST_F(Wars, TheOddsAreThoseOfTheArmyThatSetOut) {
     weaken({1002}, FactionOf::曹操, 45'455);
     weaken({1003, 1004, 1005}, FactionOf::曹操, 45'454);
-    draws.always(1, 2, 2);
+    draws.always(22'727, 45'454, 22'727);
+    draws.always(2000, 3000, 2000);
+    // Every record in the list draws its most captures, the fallen and the player's own too: 马腾's is the
+    // fifth, and a draw for only those who march would give him the first.
+    draws.next(1, 2, {1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1});
     EXPECT_THAT(takenFromLords(), ElementsAre(1003, 1004));
 }
 

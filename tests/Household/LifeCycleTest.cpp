@@ -86,8 +86,9 @@ TEST_F(LifeCycle, ASonIsBornOnTheDueDay) {
     passDays(1);
     EXPECT_THAT(members(), SizeIs(3));
 
-    draws.always(0, 69, 1);
-    draws.always(65, 100, 88);
+    // A day without war, then his name and his lifespan.
+    draws.always(0, 20, 0);
+    draws.next({{0, 69, 1}, {65, 100, 88}});
     passDays(1);
     EXPECT_THAT(prompts(), Contains("您的儿子出生啦！"));
     EXPECT_THAT(members().back(),
