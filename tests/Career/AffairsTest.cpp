@@ -16,8 +16,9 @@ protected:
         tap(entry);
     }
 
-    void drawCard(int number) {
-        draws.next({static_cast<double>(number)});
+    /// One of a pile of so many cards.
+    void drawCard(int number, int cards = 3) {
+        draws.next(1, cards, {static_cast<double>(number)});
         tap("处理事务");
     }
 };
@@ -28,7 +29,7 @@ TEST_F(Affairs, AnOfficialsCardsChangeTheMeritOfHisTrack) {
         int card;
         std::string title;
         std::string option;
-        std::vector<double> luck;
+        std::vector<Draw> luck;
         int before;
         int after;
         std::string toast;
@@ -36,23 +37,37 @@ TEST_F(Affairs, AnOfficialsCardsChangeTheMeritOfHisTrack) {
     using enum Track;
     const std::vector<Case> cases{
         {Civil, 1, "普查户籍", "委托他人", {}, 5, 6, "您将此事委托给了他人！政绩值+1"},
-        {Civil, 2, "清点府库", "亲力亲为", {0}, 5, 5, "您亲力亲为完成了任务！最终政绩值+0"},
+        {Civil, 2, "清点府库", "亲力亲为", {{0, 2, 0}}, 5, 5, "您亲力亲为完成了任务！最终政绩值+0"},
         {Military, 1, "巡查治安", "派人代巡", {}, 5, 6, "您将此事交给了下属完成！战功值+1"},
-        {Military, 1, "巡查治安", "领兵亲巡", {2}, 5, 7, "您领兵亲自巡查完成！最终战功值+2"},
-        {Military, 2, "清剿匪患", "领兵清剿", {0}, 5, 7, "您在此战中获胜了！战功值+2"},
-        {Military, 2, "清剿匪患", "领兵清剿", {1}, 1, 0, "您在此战中失利了！战功值-1"},
-        {Military, 2, "清剿匪患", "领兵清剿", {1}, 0, 0, "您在此战中失利了，但主公赦免了你！"},
+        {Military, 1, "巡查治安", "领兵亲巡", {{0, 2, 2}}, 5, 7, "您领兵亲自巡查完成！最终战功值+2"},
+        {Military, 2, "清剿匪患", "领兵清剿", {{0, 1, 0}}, 5, 7, "您在此战中获胜了！战功值+2"},
+        {Military, 2, "清剿匪患", "领兵清剿", {{0, 1, 1}}, 1, 0, "您在此战中失利了！战功值-1"},
+        {Military, 2, "清剿匪患", "领兵清剿", {{0, 1, 1}}, 0, 0, "您在此战中失利了，但主公赦免了你！"},
         {Military, 2, "清剿匪患", "拒接此事", {}, 5, 5, "您拒接了该任务！"},
-        {Military, 3, "出行狩猎", "随其出行", {1}, 5, 6, "主公此次出行打了很多猎物，伴主有功！战功值+1"},
         {Military,
          3,
          "出行狩猎",
          "随其出行",
-         {0, 70},
+         {{0, 1, 1}},
+         5,
+         6,
+         "主公此次出行打了很多猎物，伴主有功！战功值+1"},
+        {Military,
+         3,
+         "出行狩猎",
+         "随其出行",
+         {{0, 1, 0}, {50, 100, 70}},
          5,
          7,
          "您遇见了刺客并在此战中获胜了,护主有功！战功值+2"},
-        {Military, 3, "出行狩猎", "随其出行", {0, 71}, 5, 4, "您遇见了刺客并在此战中失利了！战功值-1"},
+        {Military,
+         3,
+         "出行狩猎",
+         "随其出行",
+         {{0, 1, 0}, {50, 100, 71}},
+         5,
+         4,
+         "您遇见了刺客并在此战中失利了！战功值-1"},
         {Military, 3, "出行狩猎", "称病拒接", {}, 5, 5, "您称病拒绝了此事！"},
     };
     openPile(kOfficial, "官员事务");
@@ -61,11 +76,11 @@ TEST_F(Affairs, AnOfficialsCardsChangeTheMeritOfHisTrack) {
         player().官职体系 = affair.track;
         int& merit = affair.track == Civil ? player().政绩值 : player().战功值;
         merit = affair.before;
-        drawCard(affair.card);
+        drawCard(affair.card, affair.track == Civil ? 2 : 3);
         EXPECT_THAT(screen(), HasSubstr(affair.title));
         EXPECT_FALSE(back());
-        for (const double value : affair.luck)
-            draws.next({value});
+        for (const Draw& luck : affair.luck)
+            draws.next({luck});
         tap(affair.option);
         EXPECT_THAT(toasts(), ElementsAre(affair.toast));
         EXPECT_EQ(merit, affair.after) << affair.toast;

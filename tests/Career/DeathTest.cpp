@@ -61,10 +61,10 @@ TEST_F(Death, EveryCauseSavesAndReturnsAfterALoad) {
 
 TEST_F(Death, AnArrestReturnsAfterALoadAndRevivalBringsTheTravellerHome) {
     startGame();
-    draws.always(0, 1, 1);
     tap("城池");
     tap("太原"); // 袁绍's, who is at war with 曹操.
     tapAndConfirm("前往");
+    draws.next(0, 1, {1});
     wait(61s);
     dismissNotices();
     EXPECT_TRUE(atDeathPanel());

@@ -32,13 +32,13 @@ protected:
 
 TEST_F(Independence, NeedsTheTopGradeThenTheTopRankThenTheMoney) {
     std::tie(player().官职序号, player().爵位序号, player().钱) = std::tuple(12, 23, 49'999);
-    declare(0);
+    tapAndConfirm("自立");
     EXPECT_THAT(toasts(), ElementsAre("官职尚未达到顶级！"));
     ++player().官职序号;
-    declare(0);
+    tapAndConfirm("自立");
     EXPECT_THAT(toasts(), ElementsAre("爵位尚未达到·王"));
     ++player().爵位序号;
-    declare(0);
+    tapAndConfirm("自立");
     EXPECT_THAT(toasts(), ElementsAre("您的钱不足！"));
     EXPECT_EQ(player().钱, 49'999);
 

@@ -159,7 +159,7 @@ TEST_F(CityMonth, EachStepOfTheDriftSeesTheOneBefore) {
     setMood(*findCity(1001), {59, 60, 70, 60});
     setMood(*findCity(1002), {60, 60, 60, 60});
     setMood(*findCity(1003), {110, 100, 99, 99});
-    draws.next({3, 4, 5, 3});
+    draws.next(3, 5, {3, 4, 5, 3});
     run(&CityManager::城池数值增减);
     EXPECT_EQ(moodOf(*findCity(1001)), (Mood{54, 57, 67, 57}));
     EXPECT_EQ(moodOf(*findCity(1002)), (Mood{61, 61, 61, 62}));

@@ -85,7 +85,7 @@ TEST_F(Generals, AGiftOfNothingOrOfAnOverflowingPriceIsRefused) {
 TEST_F(Generals, ARulersGiftIsPaidInFullEvenWhenItsPointsAreLost) {
     guoJia().与玩家关系 = 97;
     playerFaction()->钱 = 23'999'999;
-    draws.next({2, 3});
+    draws.next(1, 3, {2, 3});
     tapAndConfirm("势力赠礼");
     EXPECT_TRUE(sees("关系值:99"));
     tapAndConfirm("势力赠礼");
@@ -157,7 +157,7 @@ TEST_F(Generals, APersuadedGovernorBringsHisCitiesToTheFactionThatThePlayerServe
     for (城池属性& city : cities())
         city.太守序号 = city.城池序号 == 1002 || city.城池序号 == 1005 ? kGuoJia : 0;
     guoJia().与玩家关系 = 100;
-    draws.next({0});
+    draws.next(0, 10, {0});
 
     tapAndConfirm("游说归顺");
 

@@ -27,7 +27,8 @@ protected:
         sail("20", "3000");
     }
 
-    void fight(double ourLoss, double theirLoss) {
+    /// One round. Each side loses from half the other's marines to all of them.
+    void fight(Draw ourLoss, Draw theirLoss) {
         draws.next({ourLoss, theirLoss});
         tap("交战");
     }
@@ -80,7 +81,7 @@ TEST_F(River, AVictoryBringsBackShipsAndSurvivorsAndTakesTheSection) {
     tap("交战");
     EXPECT_THAT(screen(), AllOf(HasSubstr("敌方战船:21艘\n敌方水军:11999人"),
                                 HasSubstr("我方战船:20艘\n我方水军:39000人")));
-    fight(5'999, 39'000);
+    fight({5'999, 11'999, 5'999}, {19'500, 39'000, 39'000});
 
     EXPECT_THAT(toasts(), ElementsAre("双方发生了激战！", "我军战胜！"));
     EXPECT_EQ(ships(), 25);
@@ -93,9 +94,9 @@ TEST_F(River, AVictoryBringsBackShipsAndSurvivorsAndTakesTheSection) {
 
 TEST_F(River, WhenBothFleetsPerishItIsADefeatThatCostsAllThatSailed) {
     tap("长江中游");
-    draws.next({20, 2'000});
+    draws.next({{20, 50, 20}, {2'000, 3'000, 2'000}});
     sail("20", "2000");
-    fight(40'000, 40'000);
+    fight({20'000, 40'000, 40'000}, {20'000, 40'000, 40'000});
 
     EXPECT_THAT(toasts(), ElementsAre("双方发生了激战！", "我军战败！"));
     EXPECT_EQ(ships(), 5);
@@ -112,7 +113,7 @@ TEST_F(River, NoMarinesSailFromACapitalThatFellToday) {
 
 TEST_F(River, TheOnlyWayOutOfABattleIsAWithdrawalThatReturnsWhatIsLeft) {
     joinBattle();
-    fight(42'000, 30'000);
+    fight({21'000, 42'000, 42'000}, {30'000, 60'000, 30'000});
     EXPECT_FALSE(back());
     wait(5s);
     EXPECT_EQ(today(), "公元201年9月1日") << "a new day would save the game without the fleet";

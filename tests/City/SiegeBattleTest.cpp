@@ -49,9 +49,12 @@ protected:
 
 TEST_F(SiegeBattle, ABreachTurnRunsFromTheTowersToTheCatapults) {
     march({500, 400, 300, 0}, 2, 3);
-    draws.next({1, 5, 10, 7, /* their archers */ 20, 1, 11, 3, /* ours */ 5, 1, 2, 3,
-                /* a ram is wrecked */ 0,
-                /* catapults */ 4, 3, 2, 1, /* none is wrecked */ 9});
+    draws.next(1, 10, {1, 5, 10, 7});  // The towers, times one.
+    draws.next(1, 20, {20, 1, 11, 3}); // Their archers.
+    draws.next(1, 5, {5, 1, 2, 3});    // Ours.
+    draws.next({{0, 9, 0}});           // A ram is wrecked.
+    draws.next(1, 4, {4, 3, 2, 1});    // The catapults.
+    draws.next({{0, 9, 9}});           // None of them is wrecked.
     tap("组织攻城");
 
     EXPECT_EQ(
@@ -83,7 +86,8 @@ TEST_F(SiegeBattle, EachBlowIsDrawnFromItsOwnRange) {
 TEST_F(SiegeBattle, ArchersWhoFellToTheTowersDoNotShootBack) {
     target().弓兵 = 0;
     march({500, 2, 0, 0}, 1, 0);
-    draws.next({1, 1, 1, 1, 1});
+    draws.next(1, 10, {1, 1, 1, 1});
+    draws.next({{0, 9, 1}});
     tap("组织攻城");
     EXPECT_EQ(own(), (Troops{498, 0, 0, 0}));
     EXPECT_EQ(enemy(), (Troops{1000, 0, 800, 700}));
@@ -108,7 +112,7 @@ TEST_F(SiegeBattle, WithItsEnginesWreckedAnArmyCanOnlyRetreat) {
     target().弓兵 = target().箭塔数 = 0;
     march({500, 0, 0, 0}, 1, 1);
     draws.always(1, 4, 2);
-    draws.next({0, 1, 0});
+    draws.next(0, 9, {0, 1, 0});
     for (int turn = 0; turn < 3; ++turn)
         tap("组织攻城");
     EXPECT_THAT(toasts(), ElementsAre("您的攻城器械已全部受损，我们只能撤军了！"));
@@ -150,13 +154,19 @@ TEST_F(SiegeBattle, VictoryTakesTheCityAndBringsTheSurvivorsHome) {
     player().战功值 = 10;
     marchOnBrokenWalls({5000, 4000, 3000, 1000}, 2, 1);
 
-    draws.next({800, 950, 1250, 1100, 500, 780, 780, 780});
+    draws.next({{800, 1050, 800}}); // The commanded infantry.
+    draws.next(950, 1250, {950, 1250, 1100});
+    draws.next(500, 780, {500, 780, 780, 780});
     tap("攻击敌军");
     EXPECT_THAT(screen(),
                 AllOf(HasSubstr("步兵:4200人(苟投突)\r\n弓兵:3050人(未设)\r\n骑兵:1750人(未设)\r\n水军:0人"),
                       HasSubstr("步兵:500人\r\n弓兵:120人\r\n骑兵:20人\r\n水军:0人"),
                       HasSubstr("敌我双方皆死伤惨重！")));
-    draws.next({1050, 1000, 1000, 1000, 500, 500, 500, 500, /* the realm */ 1, 2, 3, 3, /* merit */ 7});
+    draws.next({{800, 1050, 1050}});
+    draws.next(950, 1250, {1000, 1000, 1000});
+    draws.next(500, 780, {500, 500, 500, 500});
+    draws.next(1, 3, {1, 2, 3, 3}); // The realm.
+    draws.next({{3, 7, 7}});        // Merit.
     tap("攻击敌军");
 
     EXPECT_THAT(toasts(), ElementsAre("主公，您赢得了此战！战功值+7"));
@@ -192,7 +202,8 @@ TEST_F(SiegeBattle, ASurrenderHandsOverWallsAndGarrison) {
 TEST_F(SiegeBattle, ALureBleedsBothSides) {
     target().骑兵 = 2500;
     march({3000, 1500, 0, 0}, 1, 0);
-    draws.next({0, 1000, 2000, 1500, 1500, 1000, 1000, 2000, 1000});
+    draws.next({{0, 5, 0}});
+    draws.next(1000, 2000, {1000, 2000, 1500, 1500, 1000, 1000, 2000, 1000});
     scheme("诱敌");
     EXPECT_EQ(own(), (Troops{2000, 0, 0, 0}));
     EXPECT_EQ(enemy(), (Troops{0, 0, 500, 0}));
@@ -201,7 +212,7 @@ TEST_F(SiegeBattle, ALureBleedsBothSides) {
 
 TEST_F(SiegeBattle, AnArmyLostToItsOwnLureCannotStormTheWalls) {
     march({100, 0, 0, 0}, 1, 0);
-    draws.next({0});
+    draws.next({{0, 5, 0}});
     scheme("诱敌");
     tap("组织攻城");
     EXPECT_THAT(toasts(), ElementsAre("我军兵力不足进攻！"));
@@ -211,7 +222,7 @@ TEST_F(SiegeBattle, AnArmyLostToItsOwnLureCannotStormTheWalls) {
 TEST_F(SiegeBattle, DefectorsComeOnlyFromTypesOfMoreThanTwenty) {
     station(target(), {21, 20, 0, 300});
     march({100, 0, 0, 0}, 1, 0);
-    draws.next({0, 20, 10});
+    draws.next({{0, 5, 0}, {10, 20, 20}, {10, 20, 10}});
     scheme("策反");
     EXPECT_EQ(own(), (Troops{120, 0, 0, 10}));
     EXPECT_EQ(enemy(), (Troops{1, 20, 0, 290}));
@@ -220,7 +231,7 @@ TEST_F(SiegeBattle, DefectorsComeOnlyFromTypesOfMoreThanTwenty) {
 TEST_F(SiegeBattle, EachMarchHasOneStratagemAndItTakesACommander) {
     realm().钱 = 9'000'000;
     march({100, 0, 0, 0}, 1, 0);
-    draws.next({1});
+    draws.next({{0, 5, 1}});
     scheme("策反");
     EXPECT_TRUE(sees("策反失败！我军计谋次数用尽！"));
     EXPECT_FALSE(canTap("施计"));

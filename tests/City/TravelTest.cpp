@@ -189,7 +189,7 @@ TEST_P(Journey, GuardsStopOnlyThoseWhomTheirOwnLordHates) {
     player().我的位置 = kHome;
     ShiLiData::setRelation(kYuanShao, kCaoCao, -20);
     setOut();
-    draws.next({0});
+    draws.next(0, 1, {0});
     wait(61s);
     EXPECT_THAT(toasts(), Contains("你乔装打扮了一番，成功混入城内！"));
     EXPECT_FALSE(ShiShiManager::Instance->死亡状态);
@@ -198,7 +198,7 @@ TEST_P(Journey, GuardsStopOnlyThoseWhomTheirOwnLordHates) {
 TEST_P(Journey, AnArrestKillsInTheCityAndLeavesNoPanelOpen) {
     ShiLiData::setRelation(kYuanShao, kCaoCao, -20);
     setOut();
-    draws.always(0, 1, 1);
+    draws.next(0, 1, {1});
     wait(61s);
 
     EXPECT_THAT(toasts(), Contains("你入城时被守卫城门的军士抓捕了，最终被斩而死！"));

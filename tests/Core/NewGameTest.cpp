@@ -65,7 +65,7 @@ TEST_F(NewGame, AnOfficialStartsAtTheFirstGrade) {
 }
 
 TEST_F(NewGame, AFounderGetsACityOfHisProvinceThatIsNoCapital) {
-    draws.next({60, 15, 10, 3, 4, 5});
+    draws.next({{50, 90, 60}, {10, 15, 15}, {10, 15, 10}, {3, 5, 3}, {3, 5, 4}, {3, 5, 5}});
     draws.always(0, 4, 0); // The first of five candidates: 南阳 and 南郡 are capitals.
     startGame({.faction = "自立势力", .office = "文官", .province = "荆州", .background = "皇族后裔"});
 

@@ -29,7 +29,7 @@ TEST_F(Screens, MusicFollowsTheScreenAndTheSlidersSetTheirOwnVolumes) {
     for (const auto& [draw, piece] : {std::pair{0, "main"}, std::pair{1, "leisure"}}) {
         tap("势力");
         EXPECT_EQ(phone().audio.music, "faction");
-        draws.next({static_cast<double>(draw)});
+        draws.next(0, 1, {static_cast<double>(draw)});
         back();
         EXPECT_EQ(phone().audio.music, piece);
     }

@@ -30,15 +30,16 @@ struct TaxCase {
     Amount population;
     int support;
     int stability;
+    /// The people who come or go; none move at a bearable tax.
+    std::optional<Draw> migration;
 };
 
 class TaxByLevel : public Taxation, public testing::WithParamInterface<TaxCase> {};
 
 TEST_P(TaxByLevel, PaysBothCityAndTreasuryAndMovesThePeople) {
     const TaxCase& expected = GetParam();
-    draws.always(130, 300, 300);
-    draws.always(65, 129, 65);
-    draws.always(170, 350, 200);
+    if (expected.migration)
+        draws.next({*expected.migration});
 
     collectAt(expected.level);
 
@@ -56,10 +57,10 @@ TEST_P(TaxByLevel, PaysBothCityAndTreasuryAndMovesThePeople) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TaxByLevel,
-                         testing::Values(TaxCase{0, 0, 0, 70'300, 91, 90},
-                                         TaxCase{1, 140'000, 249'600, 70'065, 91, 90},
-                                         TaxCase{2, 350'000, 624'000, 70'000, 90, 90},
-                                         TaxCase{3, 490'000, 873'600, 69'800, 80, 80}));
+                         testing::Values(TaxCase{0, 0, 0, 70'300, 91, 90, Draw{130, 300, 300}},
+                                         TaxCase{1, 140'000, 249'600, 70'065, 91, 90, Draw{65, 129, 65}},
+                                         TaxCase{2, 350'000, 624'000, 70'000, 90, 90, {}},
+                                         TaxCase{3, 490'000, 873'600, 69'800, 80, 80, Draw{170, 350, 200}}));
 
 TEST_F(Taxation, IsComputedInSinglePrecision) {
     // 5 x 3,355,445 is 2^24 + 9, which a float cannot hold.

@@ -206,7 +206,7 @@ TEST_F(Diplomacy, ADemandOffendsWhetherOrNotItIsMet) {
     EXPECT_THAT(answerTo("索取", ""), ElementsAre("请输入有效数额！"));
     EXPECT_THAT(answerTo("索取", "100001"), ElementsAre("不可超过10万铢！"));
 
-    draws.next({1, 0, 0});
+    draws.next(0, 1, {1, 0, 0});
     EXPECT_THAT(answerTo("索取", "100000"), ElementsAre("索取失败，双方关系恶化了！"));
     EXPECT_THAT(answerTo("索取", "100000"), ElementsAre("索取成功，双方关系恶化了！"));
     // Willing, but with nothing left to give.

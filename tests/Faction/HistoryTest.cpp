@@ -72,7 +72,7 @@ TEST_F(History, RunsItsCourseWhenEveryTossSucceeds) {
 }
 
 TEST_F(History, OnlyLiuBeisRefusalMakesNews) {
-    draws.next({1, 1});
+    draws.next(0, 1, {1, 1});
     EXPECT_THAT(on(208, 8, 2), ElementsAre("听闻：刘表欲将荆州交托予刘备管理，刘备拒绝了...."));
     EXPECT_THAT(on(210, 8, 10), IsEmpty());
     EXPECT_EQ(findCity(kNanJun)->归属势力, FactionOf::刘表);
@@ -80,7 +80,8 @@ TEST_F(History, OnlyLiuBeisRefusalMakesNews) {
 }
 
 TEST_F(History, PassesByWhenTheWorldHasGoneAnotherWay) {
-    draws.always(0, 1, 0);
+    // One toss, which only the last event gets.
+    draws.next(0, 1, {0});
     EXPECT_THAT(on(209, 8, 2), IsEmpty());
     findFaction(FactionOf::刘表)->势力存在 = false;
     EXPECT_THAT(on(208, 8, 2), IsEmpty());
@@ -97,6 +98,8 @@ TEST_F(History, PassesByWhenTheWorldHasGoneAnotherWay) {
 
     findFaction(FactionOf::孙权)->势力存在 = false;
     EXPECT_THAT(on(210, 8, 10), IsEmpty());
+
+    EXPECT_THAT(on(215, 6, 8), ElementsAre("张鲁归顺了曹操！"));
 }
 
 TEST_F(History, LeavesThePlayerHisCityAndTheLoserFallsTheSameDay) {

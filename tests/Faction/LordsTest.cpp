@@ -113,7 +113,8 @@ TEST_F(LordsTurn, CitiesPayForTheirOwnStatsAndTheTreasuryForFarming) {
 struct LevyCase {
     Amount troops;
     Amount money;
-    int kindDrawn;
+    /// None where no levy is drawn.
+    std::optional<int> kindDrawn;
     Amount capitalPeople;
     Amount newInfantry;
     Amount newArchers;
@@ -131,8 +132,10 @@ TEST_P(LordsLevy, FillsATenthOfADrawFromTheVacancies) {
     capital().骑兵 = levy.troops;
     lord().钱 = levy.money;
     lord().粮 = 0;
-    draws.always(0, 10'001, 9999.5);
-    draws.always(0, 2, levy.kindDrawn);
+    if (levy.kindDrawn) {
+        draws.always(0, 10'001, 9999.5);
+        draws.always(0, 2, *levy.kindDrawn);
+    }
 
     run(&FactionAi::势力控制兵力人数);
 
@@ -148,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LordsLevy,
                          testing::Values(LevyCase{20'057, 500'000, 1, 13'520, 999, 0},
                                          LevyCase{20'057, 500'000, 2, 13'520, 0, 999},
                                          LevyCase{20'057, 500'000, 0, 13'520, 0, 0},
-                                         LevyCase{20'057, 499'999, 1, 14'519, 0, 0},
-                                         LevyCase{30'057, 500'000, 1, 14'519, 0, 0}));
+                                         LevyCase{20'057, 499'999, {}, 14'519, 0, 0},
+                                         LevyCase{30'057, 500'000, {}, 14'519, 0, 0}));
 
 TEST_F(LordsTurn, ACapitalThatCannotSpareThePeopleStillGetsItsLevy) {
     lord().钱 = 1'000'000'000;
@@ -170,15 +173,18 @@ TEST_F(LordsTurn, ACapitalThatCannotSpareThePeopleStillGetsItsLevy) {
 }
 
 TEST_F(LordsTurn, NoLevyIsRaisedPastTwoAndAHalfMillion) {
-    for (int cityId = 1036; cityId <= 1045; ++cityId)
+    for (int cityId = 1036; cityId <= 1045; ++cityId) {
         station(city(cityId), {0, 0, 250'000, 0});
+        city(cityId).人口 = 0;
+    }
+    // Room for 3,000,000 - 2,500,000 more.
     capital().人口 = 10'000'000;
     lord().钱 = 1'000'000'000;
-    draws.next({10, 1});
+    draws.next({{0, 500'001, 10}});
+    draws.always(0, 2, 1);
     run(&FactionAi::势力控制兵力人数);
     EXPECT_EQ(capital().步兵, 1);
 
-    draws.always(0, 2, 1);
     run(&FactionAi::势力控制兵力人数);
     EXPECT_EQ(capital().步兵, 1);
 }
@@ -239,7 +245,7 @@ TEST_F(Wars, ACaptureCostsEachArmAndLeavesAFifthOfTheDefenders) {
     weaken({1003});
     draws.always(1, 2, 1);
     draws.always(2000, 3000, 2500);
-    draws.next({10'001, 5000, 5000.9, 6000});
+    draws.next(5000, 10'001, {10'001, 5000, 5000.9, 6000});
 
     EXPECT_THAT(takenFromLords(), ElementsAre(1002));
 
@@ -254,7 +260,11 @@ TEST_F(Wars, ACaptureCostsEachArmAndLeavesAFifthOfTheDefenders) {
 TEST_F(Wars, TheOddsAreThoseOfTheArmyThatSetOut) {
     weaken({1002}, FactionOf::曹操, 45'455);
     weaken({1003, 1004, 1005}, FactionOf::曹操, 45'454);
-    draws.always(1, 2, 2);
+    draws.always(22'727, 45'454, 22'727);
+    draws.always(2000, 3000, 2000);
+    // Every record in the list draws its most captures, the fallen and the player's own too: 马腾's is the
+    // fifth, and a draw for only those who march would give him the first.
+    draws.next(1, 2, {1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1});
     EXPECT_THAT(takenFromLords(), ElementsAre(1003, 1004));
 }
 

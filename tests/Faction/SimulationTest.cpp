@@ -73,7 +73,7 @@ TEST_F(Simulation, EachStatSwaysTheNextAndSeesWhatWentBefore) {
     EXPECT_THAT(log(), Not(HasSubstr("请注意")));
 
     // Want of prosperity takes support below 60, and that in turn takes stability there.
-    draws.next({3, 4, 5, 3, 4});
+    draws.next(3, 5, {3, 4, 5, 3, 4});
     EXPECT_EQ(drifted({59, 62, 63, 2}), (Stats{56, 59, 54, -2}));
     EXPECT_THAT(log(), testing::EndsWith("您的势力繁荣不足，请注意！\r\n您的势力民心不足，请注意！\r\n"
                                          "您的势力军心不足，请注意！\r\n您的势力稳定不足，请注意！\r\n"
@@ -86,7 +86,7 @@ TEST_F(Simulation, ALordsRealmDriftsUnannouncedAndAFallenOneNotAtAll) {
     setStats(standing, {59, 80, 80, 80});
     setStats(fallen, {59, 80, 80, 80});
     fallen.势力存在 = false;
-    draws.next({5});
+    draws.next(3, 5, {5});
     run(&ShiLiManager::势力数值增减);
     EXPECT_EQ(statsOf(standing), (Stats{60, 75, 82, 81}));
     EXPECT_EQ(statsOf(fallen), (Stats{59, 80, 80, 80}));
@@ -146,7 +146,7 @@ TEST_F(Simulation, GeneralsScatterWithTheirCitiesAndTheFirstTakesTheRest) {
     for (int cityId = 1008; cityId <= 1017; ++cityId)
         findCity(cityId)->太守序号 = 0;
     findCity(1010)->太守序号 = findCity(1012)->太守序号 = findCity(1018)->太守序号 = 1206;
-    draws.next({1, 1, 0, 1, 1, 1, 1});
+    draws.next(0, 1, {1, 1, 0, 1, 1, 1, 1}); // Of 曹操 and 孙权.
 
     run(&ShiLiManager::势力灭亡判断);
 

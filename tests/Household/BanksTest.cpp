@@ -118,7 +118,7 @@ TEST_F(Banks, OnlyLargeUnmaturedCommercialDepositsAreAtRisk) {
     deposits = {maturing(1, 79'999, 202, 9, 1), maturing(2, 90'000, 202, 9, 1),
                 maturing(3, 90'000, 202, 9, 1), maturing(4, 80'000, 202, 9, 1)};
     deposits[1].是否可取 = true;
-    draws.next({12, 0});
+    draws.next(0, 12, {12, 0});
     run(&BaiYeManager::商业钱庄亏损判断);
     EXPECT_THAT(prompts(), ElementsAre("您在商业钱庄中的4号存款因风险损失了1600铢！"));
     EXPECT_THAT(log(), HasSubstr(prompts().at(0)));

@@ -202,6 +202,8 @@ struct RouteCase {
     const char* name;
     int fee;
     std::pair<int, int> days, bonus, robbers;
+    /// A route bonus and a bulk bonus a thousand that make 55,695 on 200,000 of cargo.
+    int bonusDrawn, bulkDrawn;
     const char* weather;
     int weatherRisk, robberyRisk;
     std::vector<int> season;
@@ -218,21 +220,21 @@ TEST_P(EachRoute, HasItsFeeItsLengthAndItsProfit) {
     const RouteCase& route = GetParam();
     add(200'000);
     player().钱 = route.fee;
-    draws.always(route.days.first, route.days.second, 200);
+    draws.always(route.days.first, route.days.second, route.days.second);
     draws.always(0, 100, 100);
     open("待命");
     tap("出行");
     tapAndConfirm(route.name);
     backOut();
-    for (int day = 1; day < 200; ++day)
+    for (int day = 1; day < route.days.second; ++day)
         oneDay();
     EXPECT_EQ(player().钱, 0);
 
     draws.always(8, 15, 10);
-    draws.always(route.bonus.first, route.bonus.second, 5695);
-    draws.always(214, 305, 250);
+    draws.always(route.bonus.first, route.bonus.second, route.bonusDrawn);
+    draws.always(214, 305, route.bulkDrawn);
     passDays(1);
-    // 184,000 for the cargo, 300 for the members, 5,695, 50,000 in bulk and 5 for the influence.
+    // 184,000 for the cargo, 300 for the members, 55,695 for the route and in bulk, and 5 for the influence.
     EXPECT_THAT(prompts(),
                 Contains("启禀主公，您派出的一支商队已成功返回，由于货物交易总值达到20万铢,将收取交易税"
                          "7200铢，\r\n此商队本次出行税后收入为:232800铢！"));
@@ -253,7 +255,7 @@ TEST_P(EachRoute, HasWeatherThatSpoilsATenthInSeasonAndKeepsRobbersAway) {
         TimeManager::Instance->月 = month;
         caravan.携带总值 = 1009;
         caravan.到达时间 = 10;
-        draws.next({static_cast<double>(route.weatherRisk), 0});
+        draws.next(0, 100, {static_cast<double>(route.weatherRisk), 0});
         oneDay();
         if (caravan.携带总值 == 909)
             season.push_back(month);
@@ -267,16 +269,18 @@ TEST_P(EachRoute, HasRobbersWhoWinOnlyWhenTheyOutnumberTheGuards) {
     const RouteCase& route = GetParam();
     贸易商队属性& caravan = add(1000, Travelling, route.route, 12);
     trade().*route.influence = 4;
-    const auto dayWith = [&](int robberyDraw, int robbers) {
-        draws.next({route.weatherRisk + 1.0, static_cast<double>(robberyDraw)});
-        draws.always(route.robbers.first, route.robbers.second, robbers);
+    const auto dayWith = [&](int robberyDraw) {
+        draws.next(0, 100, {route.weatherRisk + 1.0, static_cast<double>(robberyDraw)});
         oneDay();
     };
-    dayWith(route.robberyRisk + 1, 21);
-    dayWith(route.robberyRisk, 20);
+    draws.always(route.robbers.first, route.robbers.second, 20);
+    dayWith(route.robberyRisk);
     EXPECT_THAT(log(), HasSubstr(join("您派往", route.name, "的商队遭到抢劫，幸好商队护卫将劫匪击退！...")));
     EXPECT_EQ(caravan.状态, Travelling);
-    dayWith(route.robberyRisk, 21);
+    draws.always(route.robbers.first, route.robbers.second, 21);
+    dayWith(route.robberyRisk + 1); // Robbers who would win, but stay away.
+    EXPECT_EQ(caravan.状态, Travelling);
+    dayWith(route.robberyRisk);
     EXPECT_THAT(log(), HasSubstr(join("您派往", route.name, "的商队遭到抢劫，由于敌众我寡")));
     EXPECT_EQ(caravan.状态, Held);
     EXPECT_EQ(caravan.到达时间, 19);
@@ -285,16 +289,18 @@ TEST_P(EachRoute, HasRobbersWhoWinOnlyWhenTheyOutnumberTheGuards) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Caravans, EachRoute, testing::Values(
-    RouteCase{West, "西域", 5000, {150, 185}, {5156, 6015}, {3, 37}, "尘卷风", 10, 10, {3, 4, 5, 6, 7, 8, 9}, &MaoYiManager::贸易影响_西域},
-    RouteCase{North, "塞北", 3000, {90, 105}, {3486, 5355}, {3, 54}, "暴雪", 15, 20, {1, 2, 3, 4, 10, 11, 12}, &MaoYiManager::贸易影响_塞北},
-    RouteCase{South, "南洋", 2000, {105, 115}, {2186, 2560}, {3, 39}, "台风", 5, 5, {5, 6, 7, 8, 9, 10, 11}, &MaoYiManager::贸易影响_南洋},
-    RouteCase{East, "东洋", 1000, {75, 100}, {1106, 1370}, {2, 27}, "台风", 3, 3, {5, 6, 7, 8, 9, 10, 11}, &MaoYiManager::贸易影响_东洋}));
+    RouteCase{West, "西域", 5000, {150, 185}, {5156, 6015}, {3, 37}, 5695, 250, "尘卷风", 10, 10, {3, 4, 5, 6, 7, 8, 9}, &MaoYiManager::贸易影响_西域},
+    RouteCase{North, "塞北", 3000, {90, 105}, {3486, 5355}, {3, 54}, 5295, 252, "暴雪", 15, 20, {1, 2, 3, 4, 10, 11, 12}, &MaoYiManager::贸易影响_塞北},
+    RouteCase{South, "南洋", 2000, {105, 115}, {2186, 2560}, {3, 39}, 2495, 266, "台风", 5, 5, {5, 6, 7, 8, 9, 10, 11}, &MaoYiManager::贸易影响_南洋},
+    RouteCase{East, "东洋", 1000, {75, 100}, {1106, 1370}, {2, 27}, 1295, 272, "台风", 3, 3, {5, 6, 7, 8, 9, 10, 11}, &MaoYiManager::贸易影响_东洋}));
 // clang-format on
 
 TEST_F(Caravans, AreInPerilOnlyFromFifteenToFiveDaysOut) {
     for (const int days : {17, 16, 6, 5})
         add(1000, Travelling, East, days);
-    draws.next({50, 0, 27, 50, 0, 27});
+    // Those at 16 and 6 days: no weather, and more robbers than guards.
+    for (int struck = 0; struck < 2; ++struck)
+        draws.next({{0, 100, 50}, {0, 100, 0}, {2, 27, 27}});
     oneDay();
     openList();
     EXPECT_THAT(rows(),
@@ -306,27 +312,28 @@ TEST_F(Caravans, IncomeFollowsTheBandOfTheCargoTheInfluenceAndTheTax) {
     const struct {
         Amount cargo;
         std::pair<int, int> band;
+        int perThousand;
         int influenceBefore, influenceAfter;
         int routeBonus;
         Amount income;
     } cases[]{
-        // Each income is 92% of the cargo + 240 + the route's bonus + 100 a thousand + 5 a point.
-        {9999, {60, 75}, 0, 0, 4000, 9199 + 4240 + 900},
-        {10'000, {85, 105}, 0, 0, 4000, 9200 + 4240 + 1000},
-        {49'999, {85, 105}, 7, 7, 4000, 45'999 + 4240 + 4900 + 35},
-        {50'000, {85, 115}, 99, 100, 4000, 46'000 + 4240 + 5000 + 500},
-        {100'000, {161, 185}, 100, 100, 4000, 92'000 + 4240 + 10'000 + 500},
-        {191'000, {161, 185}, 0, 1, 4934, 199'999},
-        {191'000, {161, 185}, 0, 1, 4935, 200'000 - 6000},
-        {199'999, {161, 185}, 0, 1, 4000, 208'144 - 6244},
+        // Each income is 92% of the cargo + 240 + the route's bonus + the bulk bonus + 5 a point.
+        {9999, {60, 75}, 75, 0, 0, 4000, 9199 + 4240 + 9 * 75},
+        {10'000, {85, 105}, 100, 0, 0, 4000, 9200 + 4240 + 1000},
+        {49'999, {85, 105}, 100, 7, 7, 4000, 45'999 + 4240 + 4900 + 35},
+        {50'000, {85, 115}, 100, 99, 100, 4000, 46'000 + 4240 + 5000 + 500},
+        {100'000, {161, 185}, 185, 100, 100, 4000, 92'000 + 4240 + 18'500 + 500},
+        {181'000, {161, 185}, 161, 0, 1, 4093, 166'520 + 4333 + 29'141 + 5},
+        {181'000, {161, 185}, 161, 0, 1, 4094, 200'000 - 6000},
+        {199'999, {161, 185}, 161, 0, 1, 4000, 220'283 - 6608},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.cargo);
         add(each.cargo, Travelling, North, 1);
         player().钱 = 0;
         trade().贸易影响_塞北 = each.influenceBefore;
-        draws.always(each.band.first, each.band.second, 100);
-        draws.next({8, static_cast<double>(each.routeBonus)});
+        draws.always(each.band.first, each.band.second, each.perThousand);
+        draws.next({{8, 15, 8}, {3486, 5355, static_cast<double>(each.routeBonus)}});
         oneDay();
         EXPECT_EQ(player().钱, each.income);
         EXPECT_EQ(trade().贸易影响_塞北, each.influenceAfter);

@@ -209,10 +209,10 @@ TEST_F(Estate, TheHarvestIsTaxedForTheFaction) {
     harvestOn(20);
     EXPECT_EQ(grain(), 2300);
 
-    draws.next({0, 1});
-    draws.always(18, 35, 20);
-    draws.always(196, 250, 200);
+    // The year's luck, its swing and the yield, in this order.
+    draws.next({{0, 1, 0}, {18, 35, 20}, {196, 250, 200}});
     expectHarvest(FarmlandUse::Cultivated, 2090, 110, "今年收成较好，共收获粮食2200");
+    draws.next({{0, 1, 1}, {18, 35, 20}, {196, 250, 200}});
     expectHarvest(FarmlandUse::Cultivated, 1710, 90, "今年收成较差，共收获粮食1800");
     draws.always(196, 250, 201);
     expectHarvest(FarmlandUse::Leased, 1146, 60, "由于农田是出租状态，您分到了六成粮食，共1206");
@@ -231,7 +231,7 @@ TEST_F(Estate, AnEntrustedFarmIsDecidedByTheSteward) {
 
     const auto decide = [this](int draw) {
         use() = FarmlandUse::Undecided;
-        draws.next({static_cast<double>(draw)});
+        draws.next(0, 1, {static_cast<double>(draw)});
         run(&JiaZuManager::农田托管系统执行逻辑);
         return use();
     };

@@ -79,7 +79,7 @@ TEST_F(Kin, CarryingOnTheLineCostsHealthAndSometimesSucceeds) {
     player().健康值 = 62;
     visit("孙琳");
 
-    draws.next({3});
+    draws.next(0, 5, {3});
     tapAndConfirm("传承");
     EXPECT_THAT(household().怀孕列表, IsEmpty());
     draws.always(0, 5, 2);
@@ -103,7 +103,7 @@ TEST_F(Kin, ASonIsTrainedWhileThePointsLast) {
     add(Relation::Son, "林权");
     household().培养点 = 3;
     visit("林权");
-    draws.next({1, 1, 0});
+    draws.next(0, 1, {1, 1, 0});
     for (const char* toast : {"培养成功，其智谋+1，培养点-1！", "培养成功，其智谋+1，培养点-1！",
                               "培养成功，其武力+1，培养点-1！", "您的培养点不足！"}) {
         tap("随机培养");
@@ -134,17 +134,15 @@ using Marriage = FamilyFixture;
 
 TEST_F(Marriage, OneWifeIsAllThereEverIs) {
     manage("娶妻");
-    draws.next({2, 1});
-    draws.always(16, 18 + 2, 20);
-    draws.always(40, 75, 75);
-    draws.always(500, 1110, 1110);
+    // Her surname and given name, then her age, lifespan and bride price, in this order.
+    draws.next({{0, 88, 2}, {0, 29, 1}, {16, 18 + 2, 20}, {40, 75, 74}, {500, 1110, 1110}});
     tap("挑选");
     EXPECT_THAT(toasts(), ElementsAre("家族资产钱财-50铢！"));
     EXPECT_THAT(screen(), AllOf(HasSubstr("姓名:孙琳"), HasSubstr("年龄:20岁"), HasSubstr("聘礼:1110铢")));
     tap("聘娶");
     EXPECT_THAT(toasts(), ElementsAre("您聘娶了一名正妻，聘礼已从家族资产中支出！"));
     EXPECT_THAT(members().back(),
-                FieldsAre(3, "孙琳", 20, 100, Relation::Wife, 75, MemberStatus::Free, 0, 0, 0, 0));
+                FieldsAre(3, "孙琳", 20, 100, Relation::Wife, 74, MemberStatus::Free, 0, 0, 0, 0));
     EXPECT_EQ(household().我的家族_钱财, 140);
 
     members().back().状态 = MemberStatus::Dead;
@@ -156,7 +154,7 @@ TEST_F(Marriage, OneWifeIsAllThereEverIs) {
 TEST_F(Marriage, ACandidateWaitsWhileTheMoneyIsFetched) {
     household().我的家族_钱财 = 30;
     manage("纳妾");
-    draws.next({3, 2, 16});
+    draws.next({{0, 88, 3}, {0, 29, 2}, {16, 20, 16}});
     draws.always(30, 50, 30);
     draws.always(300, 850, 300);
     tap("挑选");

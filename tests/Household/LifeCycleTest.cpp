@@ -12,7 +12,8 @@ TEST_F(FamilyStart, ANewGameBeginsWithFatherAndMother) {
     household().怀孕列表.push_back({2, 10});
 
     // The father's first name, 远, is the player's own, and so is drawn again.
-    draws.next({5, 69, 74, 29});
+    draws.next(0, 69, {5, 69});
+    draws.next({{0, 88, 74}, {0, 29, 29}});
     draws.always(18 + 17, 18 + 22, 35);
     draws.always(18 + 16, 18 + 22, 34);
     draws.always(35, 70, 66);
@@ -85,8 +86,9 @@ TEST_F(LifeCycle, ASonIsBornOnTheDueDay) {
     passDays(1);
     EXPECT_THAT(members(), SizeIs(3));
 
-    draws.always(0, 69, 1);
-    draws.always(65, 100, 88);
+    // A day without war, then his name and his lifespan.
+    draws.always(0, 20, 0);
+    draws.next({{0, 69, 1}, {65, 100, 88}});
     passDays(1);
     EXPECT_THAT(prompts(), Contains("您的儿子出生啦！"));
     EXPECT_THAT(members().back(),

@@ -27,7 +27,7 @@ TEST_F(Livelihood, EachScreenPlaysItsMusicUntilItIsLeft) {
          {std::pair("家族", "family"), {"百业", "trades"}, {"贸易", "trade"}, {"集市", "action"}}) {
         tap(entry);
         EXPECT_EQ(phone().audio.music, piece);
-        draws.next({0});
+        draws.next(0, 1, {0});
         back();
         EXPECT_EQ(phone().audio.music, "main") << entry;
     }

@@ -73,7 +73,7 @@ TEST_F(Market, AQuantityWhoseEffectMightNotFitIsRefusedUnpaid) {
     EXPECT_EQ(player().钱, kFortune);
 
     type("3");
-    draws.next({2});
+    draws.next(1, 2, {2});
     tapAndConfirm("购买");
     EXPECT_EQ(player().名望值, 2'147'483'647);
 }
@@ -96,7 +96,7 @@ TEST_F(Market, ALuckyBoxPaysByBand) {
     };
     for (const Band& band : bands) {
         for (const double roll : {band.first, band.last}) {
-            draws.next({roll});
+            draws.next(0, 100, {roll});
             tapAndConfirm("购买宝箱");
             EXPECT_THAT(toasts(), ElementsAre(band.toast)) << roll;
         }
@@ -114,7 +114,7 @@ TEST_F(Market, OneBoxAMonthIsFreeForAWholeVideo) {
     tapAndConfirm("免费抽取");
     skipVideo();
     tapAndConfirm("免费抽取");
-    draws.next({100});
+    draws.next(0, 100, {100});
     watchVideo();
     EXPECT_THAT(toasts(), ElementsAre("您抽到了武力值1点！"));
     EXPECT_EQ(player().钱, 1500);

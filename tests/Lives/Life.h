@@ -6,9 +6,9 @@ struct SaveManager;
 
 /// A player who knows only what the screen shows, and has only his fingers and the clock. No draw is
 /// scripted: a life copes with its luck, so it holds on any seed.
-class Life : public testing::TestWithParam<std::uint64_t>, public TestPlayer {
+class Life : public GameTest, public testing::WithParamInterface<std::uint64_t> {
 protected:
-    Life() : TestPlayer(GetParam()) {}
+    Life() : GameTest(GetParam()) {}
 
     void go(std::initializer_list<std::string_view> path);
     /// The number that follows a text on screen.

@@ -13,13 +13,12 @@ using platform::local::AdFault;
 
 class AdsTest : public GameTest {
 protected:
-    AdsTest() { draws.always(1300, 1700, 1500); }
-
     void askForVideo() {
         run([] { RewardManager::SetID(Reward::MoneySupply); });
     }
     void expectOnePayment() {
         player().钱 = 0;
+        draws.always(1300, 1700, 1500);
         askForVideo();
         watchVideo();
         wait(10s);

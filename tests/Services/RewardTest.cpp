@@ -51,7 +51,7 @@ TEST_F(RewardTest, ThreeDaysOfTheYearOfferSupplies) {
 
 TEST_F(RewardTest, TheNewYearsGrainIsDrawnBeforeItsMoney) {
     run([] { RewardManager::SetID(Reward::NewYearSupply); });
-    draws.next({640, 610});
+    draws.next({{600, 850, 640}, {430, 650, 610}});
     watchVideo();
     EXPECT_THAT(toasts(), ElementsAre("观看完毕，钱+610铢，家族粮食+640斤！"));
 }

@@ -26,7 +26,11 @@ using testing::StartsWith;
 /// A freshly launched game at its start screen, and a player in front of it.
 class GameTest : public testing::Test, public TestPlayer {
 protected:
-    void TearDown() override { EXPECT_EQ(draws.unused(), 0U) << "scripted draws were never asked for"; }
+    explicit GameTest(std::uint64_t seed = 1) : TestPlayer(seed) {}
+
+    void TearDown() override {
+        EXPECT_THAT(draws.unused(), IsEmpty()) << "scripted draws were never asked for";
+    }
 
     static std::string today() { return TimeManager::Instance->dateText(); }
 };

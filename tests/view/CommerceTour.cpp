@@ -97,7 +97,7 @@ TEST_F(CommerceTour, Arena) {
     tap("百业");
     tap("擂台");
     shot("trades-arena");
-    draws.next({40, 43});
+    draws.next(37, 44, {40, 43}); // 42 - 5 to 42 + 2.
     tapAndConfirm("参赛");
     tap("比武");
     tap("知道了");

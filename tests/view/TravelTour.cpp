@@ -74,7 +74,7 @@ TEST_F(TravelTour, River) {
     type("至少1艘", "40");
     type("50至3000人", "3000");
     shot("river-preparation");
-    draws.next({30, 2'500});
+    draws.next({{20, 50, 30}, {2'000, 3'000, 2'500}});
     tap("出战");
     shot("river-battle");
 }
