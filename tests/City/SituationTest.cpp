@@ -143,7 +143,12 @@ TEST_F(Situation, ProvincesBorderInTheRulesWhereTheyDoOnTheMap) {
             if (province != home && CityManager::计算玩家城池归属州相邻逻辑(province))
                 inTheRules.insert(name(home) + "→" + name(province));
     }
-    EXPECT_EQ(inTheRules, onTheMap);
+    std::vector<std::string> mapOnly;
+    std::vector<std::string> rulesOnly;
+    std::ranges::set_difference(onTheMap, inTheRules, std::back_inserter(mapOnly));
+    std::ranges::set_difference(inTheRules, onTheMap, std::back_inserter(rulesOnly));
+    EXPECT_THAT(mapOnly, IsEmpty()) << "borders drawn on the map that the rules leave out";
+    EXPECT_THAT(rulesOnly, IsEmpty()) << "borders in the rules that the map does not draw";
 }
 
 } // namespace
