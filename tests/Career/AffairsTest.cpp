@@ -3,6 +3,8 @@
 #include "Career/GuanZhiManager.h"
 #include "Career/ShiShiManager.h"
 
+#include <regex>
+
 namespace {
 
 class Affairs : public GameTest {
@@ -89,6 +91,26 @@ TEST_F(Affairs, AnOfficialsCardsChangeTheMeritOfHisTrack) {
     office().官员待办事务 = 0;
     tap("处理事务");
     EXPECT_THAT(toasts(), ElementsAre("您没有待办事务！"));
+}
+
+TEST_F(Affairs, TheBanditCardPaysWhatItsTextPromises) {
+    openPile(kOfficial, "官员事务");
+    player().官职体系 = Track::Military;
+    for (const int battle : {0, 1}) {
+        player().战功值 = 5;
+        draws.next(1, 3, {2});
+        tap("处理事务");
+        std::smatch promise;
+        const std::string card = screen();
+        ASSERT_TRUE(std::regex_search(card, promise,
+                                      std::regex("战胜则战功值([+-][0-9]+)，战败则战功值([+-][0-9]+)")))
+            << card;
+        const std::string outcome = promise[battle + 1].str();
+        draws.next(0, 1, {static_cast<double>(battle)});
+        tap("领兵清剿");
+        EXPECT_EQ(player().战功值, 5 + std::stoi(outcome)) << outcome;
+        EXPECT_THAT(toasts(), ElementsAre(testing::EndsWith("战功值" + outcome)));
+    }
 }
 
 TEST_F(Affairs, ARulersCardsChangeAuthorityMeritAndTreasury) {

@@ -186,6 +186,33 @@ TEST_F(Death, AGrownSonInheritsSixTenthsAndBecomesTheHeadOfTheFamily) {
     EXPECT_THAT(rows(), ElementsAre("林远 | 45 | 父亲 | 0 | 逝世", "王婉 | 40 | 母亲 | 77 | 自由"));
 }
 
+TEST_F(Death, AConcubinesSonTakesHerAsHisMotherAndEveryWifeConcubineAndSonLeaves) {
+    startGame();
+    const int first = household().家族序号基数;
+    household().家族序号基数 += 5;
+    using enum Relation;
+    std::vector<家族属性>& family = household().家族成员列表;
+    family.push_back({first, "王婉", 40, 77, Wife, 21});
+    family.push_back({first + 1, "李涵", 36, 80, Concubine, 30});
+    family.push_back({first + 2, "周琦", 25, 100, Concubine, 44});
+    family.push_back({first + 3, "林礼", 18, 100, Son, 60, MemberStatus::Free, kPlayerId, first});
+    family.push_back({first + 4, "林承", 17, 100, Son, 55, MemberStatus::Free, kPlayerId, first + 1});
+    player().年龄 = 45;
+    // 3,495,258 × 0.6 = 2,097,154.8. Past 2^21 single precision keeps quarters, and 0.6F is a little above
+    // 0.6, so the share rounds up to 2,097,155; in double it stays below and is cut to 2,097,154.
+    player().名望值 = 3'495'258;
+    dieOfIllness();
+    tap("继承");
+    draws.always(0, 36, 0);
+    tapAndConfirm("林承");
+    EXPECT_EQ(player().名望值, 2'097'155);
+    using testing::FieldsAre;
+    EXPECT_THAT(
+        family,
+        ElementsAre(FieldsAre(1, "林远", 45, 0, Father, kLifeOfTheDead, MemberStatus::Dead, 0, 0, 0, 0),
+                    FieldsAre(2, "李涵", 36, 80, Mother, 30, MemberStatus::Free, 0, 0, 0, 0)));
+}
+
 TEST_F(Death, APregnancyLeftBehindDoesNotDisturbTheNextSuccession) {
     startGame();
     household().怀孕列表.push_back({household().家族序号基数, 5});

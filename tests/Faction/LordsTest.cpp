@@ -189,6 +189,18 @@ TEST_F(LordsTurn, NoLevyIsRaisedPastTwoAndAHalfMillion) {
     EXPECT_EQ(capital().步兵, 1);
 }
 
+TEST_F(LordsTurn, GathersAOneTwentiethOfEachCityInDoublePrecision) {
+    for (城池属性& place : citiesOf(FactionOf::马腾))
+        place.人口 = 0;
+    // 16,777,219 × 0.05 = 838,860.95, so 838,860 leave. Single precision holds the city as 16,777,220, past
+    // 2^24, and would take 838,861.
+    city(1037).人口 = 16'777'219;
+    lord().钱 = 0;
+    run(&FactionAi::势力控制兵力人数);
+    EXPECT_EQ(city(1037).人口, 16'777'219 - 838'860);
+    EXPECT_EQ(capital().人口, 838'860);
+}
+
 TEST_F(LordsTurn, ComesFiveTimesAMonthAndRaisesCitiesOnTheFirst) {
     lord().钱 = 1'000'000'000;
     city(1037).城池等级 = 10;
@@ -256,6 +268,43 @@ TEST_F(Wars, ACaptureCostsEachArmAndLeavesAFifthOfTheDefenders) {
     EXPECT_THAT(log(), testing::EndsWith("局势变化：【城池·河内】被【马腾】攻占！"));
     EXPECT_THAT(prompts(), IsEmpty());
 }
+
+struct CaptureCase {
+    Troops defenders;
+    /// Each of the capital's four losses, drawn between half the defenders and all of them.
+    std::array<double, 4> losses;
+    Troops capitalAfter;
+};
+
+void PrintTo(const CaptureCase& battle, std::ostream* out) {
+    *out << headcount(battle.defenders) << " defenders";
+}
+
+class EachCapture : public Wars, public testing::WithParamInterface<CaptureCase> {};
+
+// The capital of 210,000 loses what is drawn of each arm, never below none, and its archers gain 2,500.
+TEST_P(EachCapture, CostsEachArmOfTheCapitalBetweenHalfAndAllOfTheDefenders) {
+    const CaptureCase& battle = GetParam();
+    station(capital(), {150'000, 20'000, 20'000, 20'000});
+    station(city(1002), battle.defenders);
+    const Amount defenders = headcount(battle.defenders);
+    draws.always(1, 2, 1);
+    draws.always(2000, 3000, 2500);
+    const auto& [infantry, archers, cavalry, marines] = battle.losses;
+    draws.next(static_cast<double>(defenders / 2), static_cast<double>(defenders),
+               {infantry, archers, cavalry, marines});
+
+    EXPECT_THAT(takenFromLords(), ElementsAre(1002));
+    EXPECT_EQ(garrisonOf(capital()), battle.capitalAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wars, EachCapture,
+    testing::Values(
+        CaptureCase{
+            {9004, 500, 400, 97}, {5000, 10'001, 5000.9, 10'000.9}, {145'000, 12'499, 15'000, 10'000}},
+        CaptureCase{{0, 0, 0, 45'454}, {22'727, 45'454, 22'727.5, 45'453.5}, {127'273, 2500, 0, 0}},
+        CaptureCase{{1, 0, 0, 0}, {0, 1, 0.5, 0.99}, {150'000, 22'499, 20'000, 20'000}}));
 
 TEST_F(Wars, TheOddsAreThoseOfTheArmyThatSetOut) {
     weaken({1002}, FactionOf::曹操, 45'455);

@@ -113,6 +113,17 @@ TEST_F(Banks, PayOutEveryMaturedDepositOnTheFirstOfAMonth) {
     EXPECT_THAT(trades().商业钱庄存款列表, IsEmpty());
 }
 
+TEST_F(Banks, ReckonInterestInDoublePrecision) {
+    player().钱 = 0;
+    // 16,777,399 × 0.005 = 83,886.995 and 16,777,299 × 0.02 = 335,545.98. Past 2^24 single precision keeps
+    // only even amounts, 16,777,400 and 16,777,300, and would pay 83,887 and 335,546.
+    trades().系统钱庄存款列表 = {maturing(1, 16'777'399, 202, 3, 1)};
+    trades().商业钱庄存款列表 = {maturing(2, 16'777'299, 202, 3, 1)};
+    checkOn(202, 3, 1);
+    EXPECT_THAT(log(), AllOf(HasSubstr("一共获得钱*16861285铢！"), HasSubstr("一共获得钱*17112844铢！")));
+    EXPECT_EQ(player().钱, 16'861'285 + 17'112'844);
+}
+
 TEST_F(Banks, OnlyLargeUnmaturedCommercialDepositsAreAtRisk) {
     auto& deposits = trades().商业钱庄存款列表;
     deposits = {maturing(1, 79'999, 202, 9, 1), maturing(2, 90'000, 202, 9, 1),
@@ -180,6 +191,18 @@ TEST_F(Loans, HoldTheFarmlandUntilTheLastPartIsRepaid) {
     EXPECT_THAT(toasts(), ElementsAre("您没有欠款,无需还款！"));
     back();
     EXPECT_TRUE(sees("待还欠款:0铢\n已抵押农田:0亩\n剩余还款天数:0天"));
+}
+
+TEST_F(Loans, ReckonTheDebtInSinglePrecision) {
+    household().我的家族_农田 = 44'741;
+    // 44,741 mu lend 67,111,500, held in single precision as 67,111,504 (steps of 8 past 2^26). A fifth of it
+    // is 13,422,301, and the sum, 80,533,805, rounds to 80,533,808. Whole numbers or double: 80,533,800.
+    type("44741");
+    tap("借款");
+    EXPECT_THAT(question(), HasSubstr("可借67111500铢！还款天数为365天，本息共应还80533808铢！"));
+    tap("确定");
+    EXPECT_EQ(trades().借款剩余还款钱数, 80'533'808);
+    EXPECT_EQ(player().钱, 67'111'500);
 }
 
 TEST_F(Loans, NeedEnoughIdleFarmlandAndSumsInRange) {

@@ -57,6 +57,21 @@ TEST_F(LifeCycle, TheNewYearAgesTheLivingAndTakesThoseWhoseYearsAreSpent) {
     EXPECT_THAT(prompts(), Not(Contains(StartsWith("哀讯"))));
 }
 
+TEST_F(LifeCycle, TheDeathCheckTakesALifeFromMinusFortyNineToNought) {
+    const struct {
+        int life;
+        bool dies;
+    } cases[]{{1, false}, {0, true}, {-49, true}, {-50, false}};
+    for (const auto& each : cases) {
+        father().生命值 = each.life;
+        run(&JiaZuManager::家族成员死亡判断);
+        EXPECT_EQ(father().isDead(), each.dies) << each.life;
+        EXPECT_EQ(father().生命值, each.dies ? kLifeOfTheDead : each.life) << each.life;
+        EXPECT_THAT(prompts(), SizeIs(each.dies ? 1 : 0)) << each.life;
+        father().状态 = MemberStatus::Free;
+    }
+}
+
 TEST_F(LifeCycle, ServantsRestoreEveryoneOnlyWhenEachHasOne) {
     const int buried = add(Relation::Wife, "孙琳", MemberStatus::Dead);
     father().健康 = 30;
