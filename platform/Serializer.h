@@ -79,7 +79,55 @@ public:
     const std::size_t longest;
 };
 
+/// Spells out the types of a record's fields in order, lists and records included.
+class Shape {
+public:
+    template <class... Values>
+    void operator()(Values&&... values) {
+        (describe(values), ...);
+    }
+
+    std::string text;
+
+private:
+    void describe(bool& /*flag*/) { text += 'b'; }
+    void describe(std::string& /*text*/) { text += 's'; }
+
+    template <class Value>
+    void describe(Checked<Value>& field) {
+        describe(field.value);
+    }
+
+    template <class Record>
+    void describe(std::vector<Record>& /*list*/) {
+        Record record{};
+        text += '[';
+        describe(record);
+        text += ']';
+    }
+
+    template <class Value>
+    void describe(Value& value) {
+        if constexpr (std::is_class_v<Value>) {
+            text += '{';
+            value.serialize(*this);
+            text += '}';
+        } else {
+            text += std::is_enum_v<Value> ? 'e' : std::is_floating_point_v<Value> ? 'f' : 'i';
+            text += static_cast<char>('0' + sizeof value);
+        }
+    }
+};
+
 } // namespace detail
+
+/// The types of a record's fields, in the order of the file: what must change the version when it changes.
+template <class Record>
+std::string shapeOf(Record& record) {
+    detail::Shape shape;
+    shape(record);
+    return std::move(shape.text);
+}
 
 template <class Value>
 void load(cereal::PortableBinaryInputArchive& archive, Checked<Value>& field) {

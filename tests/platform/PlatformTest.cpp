@@ -100,6 +100,50 @@ TEST(Serializer, ReadsTheVersionOfAnyFileOfOursAndNoOtherVersionsRecord) {
         EXPECT_FALSE(platform::versionOf(other)) << other;
 }
 
+struct Pair {
+    int number = 0;
+    std::string text;
+
+    template <class Archive>
+    void serialize(Archive& archive) {
+        archive(number, text);
+    }
+};
+
+struct Swapped {
+    std::string text;
+    int number = 0;
+
+    template <class Archive>
+    void serialize(Archive& archive) {
+        archive(text, number);
+    }
+};
+
+struct Longer {
+    std::int64_t number = 0;
+    std::string text;
+
+    template <class Archive>
+    void serialize(Archive& archive) {
+        archive(number, text);
+    }
+};
+
+TEST(Serializer, GivesEachLayoutOfARecordItsOwnShape) {
+    Pair pair;
+    Swapped swapped;
+    Longer longer;
+    Coded coded;
+    std::vector<Pair> pairs;
+    std::vector<Longer> longers;
+    const std::vector<std::string> shapes{platform::shapeOf(pair),   platform::shapeOf(swapped),
+                                          platform::shapeOf(longer), platform::shapeOf(coded),
+                                          platform::shapeOf(pairs),  platform::shapeOf(longers)};
+    EXPECT_EQ(std::set(shapes.begin(), shapes.end()).size(), shapes.size()) << testing::PrintToString(shapes);
+    EXPECT_EQ(platform::shapeOf(pair), platform::shapeOf(pair = {7, "建安"}));
+}
+
 class GameTimers : public testing::Test {
 protected:
     void at(platform::Milliseconds time) {

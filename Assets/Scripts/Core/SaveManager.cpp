@@ -1,48 +1,9 @@
 #include "Core/SaveManager.h"
 
+#include "Core/Text.h"
 #include "platform/Serializer.h"
 
 namespace {
-
-/// Spells out the types of a record's fields in order, lists and records included.
-class Shape {
-public:
-    template <class... Values>
-    void operator()(Values&&... values) {
-        (describe(values), ...);
-    }
-
-    std::string text;
-
-private:
-    void describe(bool& /*flag*/) { text += 'b'; }
-    void describe(std::string& /*text*/) { text += 's'; }
-
-    template <class Value>
-    void describe(platform::Checked<Value>& field) {
-        describe(field.value);
-    }
-
-    template <class Record>
-    void describe(std::vector<Record>& /*list*/) {
-        Record record;
-        text += '[';
-        describe(record);
-        text += ']';
-    }
-
-    template <class Value>
-    void describe(Value& value) {
-        if constexpr (std::is_class_v<Value>) {
-            text += '{';
-            value.serialize(*this);
-            text += '}';
-        } else {
-            text += std::is_enum_v<Value> ? 'e' : std::is_floating_point_v<Value> ? 'f' : 'i';
-            text += static_cast<char>('0' + sizeof value);
-        }
-    }
-};
 
 /// FNV-1a.
 std::uint32_t hashOf(std::string_view text) {
@@ -59,14 +20,11 @@ std::uint32_t hashOf(std::string_view text) {
 std::uint32_t SaveManager::version() {
     static const std::uint32_t version = [] {
         SaveManager record;
-        Shape shape;
-        shape.text = std::to_string(kRevision);
-#define DESCRIBE(Owner, name, legal)                                                                         \
-    shape.text += " " #name ":";                                                                             \
-    shape(record.name);
+        std::string shape = std::to_string(kRevision);
+#define DESCRIBE(Owner, name, legal) shape += join(" ", #name, ":", platform::shapeOf(record.name));
         SAVED_FIELDS(DESCRIBE)
 #undef DESCRIBE
-        return hashOf(shape.text);
+        return hashOf(shape);
     }();
     return version;
 }
