@@ -70,13 +70,17 @@ void save(MemoryOutput& archive, const Checked<Value>& field) {
     archive(field.value);
 }
 
-/// Knows the size of its input: no text or list in it can be longer than that.
+/// Knows the size of its input: no text or list in it can be longer than the bytes that are left.
 class BoundedInput : public cereal::PortableBinaryInputArchive {
 public:
     BoundedInput(std::istream& stream, std::size_t size)
-        : PortableBinaryInputArchive(stream), longest(size) {}
+        : PortableBinaryInputArchive(stream), stream_(stream), size_(size) {}
 
-    const std::size_t longest;
+    std::size_t left() const { return size_ - static_cast<std::size_t>(stream_.tellg()); }
+
+private:
+    std::istream& stream_;
+    std::size_t size_;
 };
 
 /// Spells out the types of a record's fields in order, lists and records included.
@@ -180,8 +184,8 @@ inline void load(PortableBinaryInputArchive& archive, bool& flag) {
 
 /// Runs after a length is read and before memory is reserved for it.
 inline void epilogue(PortableBinaryInputArchive& archive, const SizeTag<size_type&>& length) {
-    if (length.size > dynamic_cast<platform::detail::BoundedInput&>(archive).longest)
-        throw Exception("a length exceeds the file");
+    if (length.size > dynamic_cast<platform::detail::BoundedInput&>(archive).left())
+        throw Exception("a length exceeds what is left of the file");
 }
 
 } // namespace cereal
