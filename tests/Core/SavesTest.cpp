@@ -4,6 +4,7 @@
 #include "Core/GameUIManager.h"
 #include "Core/SaveManager.h"
 #include "Core/TiShiManager.h"
+#include "platform/Serializer.h"
 #include "platform/Storage.h"
 
 #include <filesystem>
@@ -14,6 +15,7 @@ namespace fs = std::filesystem;
 namespace storage = platform::storage;
 
 constexpr const char* kSaveFailed = "存档保存失败，请检查存储空间后重试！";
+constexpr const char* kSaveDamaged = "该存档已损坏，无法读取！";
 
 class Saves : public GameTest {
 protected:
@@ -27,7 +29,7 @@ protected:
 /// Gives every value that it is handed a new one, and every list a further record.
 struct Scrambler {
     template <class... Values>
-    void operator()(Values&... values) {
+    void operator()(Values&&... values) {
         (scramble(values), ...);
     }
 
@@ -39,6 +41,18 @@ struct Scrambler {
         if (list.size() != 1)
             list.emplace_back();
         scramble(list.back());
+    }
+
+    /// To another value that the rules take: a neighbour, or else the first, as in a new record.
+    template <class Value>
+    void scramble(platform::Checked<Value>& field) {
+        const auto value = static_cast<Amount>(field.value);
+        for (const Amount other : {value + 1 + ++count % 2, value + 1, value - 1, value - 2})
+            if (field.legal(other))
+                return void(field.value = static_cast<Value>(other));
+        for (Amount other = 0; other <= kLastCityId; ++other)
+            if (field.legal(other))
+                return void(field.value = static_cast<Value>(other));
     }
 
     template <class Value>
@@ -179,7 +193,56 @@ TEST_F(Saves, ADamagedFileIsRefusedAndLeftOnDisk) {
                                      std::string("somebody else's file"), hollow.toBytes()}) {
         ASSERT_TRUE(storage::replace(CunDangManager::pathOf(1), bytes));
         tap("存档1");
-        EXPECT_THAT(toasts(), ElementsAre("该存档已损坏，无法读取！"));
+        EXPECT_THAT(toasts(), ElementsAre(kSaveDamaged));
+        EXPECT_THAT(cities(), IsEmpty());
+        EXPECT_EQ(fileOf(1), bytes);
+    }
+}
+
+TEST_F(Saves, AValueThatTheRulesCannotTakeIsRefusedUnderAGoodChecksum) {
+    startGame(kFounder);
+    const SaveManager sound = CunDangManager::创建存档();
+    using Change = std::function<void(SaveManager&)>;
+    const std::vector<Change> changes{
+        [](SaveManager& record) { record.势力列表.back().势力ID = std::numeric_limits<int>::min(); },
+        [](SaveManager& record) { record.势力列表.front().赋税等级 = 4; },
+        [](SaveManager& record) { record.城池列表.front().归属州 = kProvinceCount; },
+        [](SaveManager& record) { record.武将列表.front().归属势力 = kLordCount + 1; },
+        [](SaveManager& record) { record.家族成员列表.front().关系序号 = Relation{-1}; },
+        [](SaveManager& record) { record.身份体系 = Identity{4}; },
+        [](SaveManager& record) { record.我的家族_农田状态 = FarmlandUse{3}; },
+        [](SaveManager& record) { record.月 = 13; },
+        [](SaveManager& record) { record.我的位置 = 0; },
+    };
+    relaunch();
+    tap("继续游戏");
+
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        SaveManager record = sound;
+        changes[change](record);
+        const std::string bytes = record.toBytes();
+        ASSERT_TRUE(storage::replace(CunDangManager::pathOf(1), bytes));
+        tap("存档1");
+        EXPECT_THAT(toasts(), ElementsAre(kSaveDamaged)) << change;
+        EXPECT_THAT(cities(), IsEmpty());
+        EXPECT_EQ(fileOf(1), bytes);
+    }
+}
+
+TEST_F(Saves, ASaveOfAnotherVersionIsRefusedAsSuch) {
+    startGame();
+    const std::string sound = fileOf(1);
+    const std::string payload = sound.substr(platform::detail::kHeaderSize);
+    // Before saves had a version, the checksum followed the mark at once.
+    const std::string unversioned = sound.substr(0, 4) + sound.substr(8);
+    relaunch();
+    tap("继续游戏");
+
+    for (const std::string& bytes :
+         {platform::detail::sealed(SaveManager::version() + 1, payload), unversioned}) {
+        ASSERT_TRUE(storage::replace(CunDangManager::pathOf(1), bytes));
+        tap("存档1");
+        EXPECT_THAT(toasts(), ElementsAre("该存档来自其他版本，无法读取！"));
         EXPECT_THAT(cities(), IsEmpty());
         EXPECT_EQ(fileOf(1), bytes);
     }

@@ -44,13 +44,13 @@ TEST(RandomDraws, IncludeBothEndsAndSurviveBadRanges) {
 
 TEST(Serializer, RefusesEveryTruncationAndEveryFlippedBit) {
     using Record = std::vector<std::string>;
-    const std::string bytes = platform::encode(Record{"建安", "六年"});
-    EXPECT_THAT(platform::decode<Record>(bytes).value(), ElementsAre("建安", "六年"));
+    const std::string bytes = platform::encode(Record{"建安", "六年"}, 1);
+    EXPECT_THAT(platform::decode<Record>(bytes, 1).value(), ElementsAre("建安", "六年"));
     for (std::size_t bit = 0; bit < 8 * bytes.size(); ++bit) {
         std::string flipped = bytes;
         flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << bit % 8));
-        EXPECT_FALSE(platform::decode<Record>(flipped)) << bit;
-        EXPECT_FALSE(platform::decode<Record>(bytes.substr(0, bit / 8))) << bit;
+        EXPECT_FALSE(platform::decode<Record>(flipped, 1)) << bit;
+        EXPECT_FALSE(platform::decode<Record>(bytes.substr(0, bit / 8), 1)) << bit;
     }
 }
 
@@ -58,15 +58,100 @@ TEST(Serializer, WritesThePortableFormatHoweverLongTheRecord) {
     const std::vector<std::string> record{"建安", "", std::string(100'000, 'x'), "六年"};
     std::ostringstream portable;
     cereal::PortableBinaryOutputArchive{portable}(record);
-    const std::string bytes = platform::encode(record);
+    const std::string bytes = platform::encode(record, 1);
     EXPECT_TRUE(bytes.ends_with(portable.view()));
-    EXPECT_TRUE(platform::decode<std::vector<std::string>>(bytes) == record);
+    EXPECT_TRUE(platform::decode<std::vector<std::string>>(bytes, 1) == record);
 }
 
 TEST(Serializer, RefusesALengthBeyondTheFileEvenUnderAGoodChecksum) {
-    const std::string hugeLength = platform::encode(std::uint64_t{1} << 60);
-    EXPECT_FALSE(platform::decode<std::vector<std::string>>(hugeLength));
-    EXPECT_FALSE(platform::decode<std::string>(hugeLength));
+    const std::string hugeLength = platform::encode(std::uint64_t{1} << 60, 1);
+    EXPECT_FALSE(platform::decode<std::vector<std::string>>(hugeLength, 1));
+    EXPECT_FALSE(platform::decode<std::string>(hugeLength, 1));
+}
+
+/// A flag, and a code that may be 1 to 3.
+struct Coded {
+    bool flag = false;
+    int code = 1;
+
+    template <class Archive>
+    void serialize(Archive& archive) {
+        archive(flag, platform::checked(code, platform::within<1, 3>));
+    }
+};
+
+TEST(Serializer, RefusesAFlagOrACodeThatTheRecordCannotHoldEvenUnderAGoodChecksum) {
+    const std::string bytes = platform::encode(Coded{true, 3}, 7);
+    const std::string payload = bytes.substr(platform::detail::kHeaderSize);
+    // The first byte of the payload tells the order of a number's bytes; the flag is the second.
+    const std::size_t flag = 1;
+    const std::size_t code = 2;
+    ASSERT_EQ(payload.size(), code + sizeof(int));
+    const auto changed = [&](std::size_t position, char value) {
+        std::string other = payload;
+        other[position] = value;
+        return platform::detail::sealed(7, other);
+    };
+
+    EXPECT_TRUE(platform::decode<Coded>(changed(flag, 0), 7));
+    EXPECT_TRUE(platform::decode<Coded>(changed(code, 2), 7));
+    for (const auto& [position, value] : std::vector<std::pair<std::size_t, char>>{
+             {0, 2}, {flag, 2}, {flag, '\xff'}, {code, 0}, {code, 4}, {code + 3, '\x80'}})
+        EXPECT_FALSE(platform::decode<Coded>(changed(position, value), 7)) << position << " " << int{value};
+}
+
+TEST(Serializer, ReadsTheVersionOfAnyFileOfOursAndNoOtherVersionsRecord) {
+    const std::string bytes = platform::encode(Coded{}, 0x01020304);
+    EXPECT_EQ(platform::versionOf(bytes), 0x01020304U);
+    EXPECT_TRUE(platform::decode<Coded>(bytes, 0x01020304));
+    EXPECT_FALSE(platform::decode<Coded>(bytes, 0x01020305));
+    EXPECT_EQ(platform::versionOf("ORVL" + std::string(8, '\xff')), 0xffffffffU);
+    for (const std::string_view other : {"", "ORVL1234567", "orvl12345678"})
+        EXPECT_FALSE(platform::versionOf(other)) << other;
+}
+
+struct Pair {
+    int number = 0;
+    std::string text;
+
+    template <class Archive>
+    void serialize(Archive& archive) {
+        archive(number, text);
+    }
+};
+
+struct Swapped {
+    std::string text;
+    int number = 0;
+
+    template <class Archive>
+    void serialize(Archive& archive) {
+        archive(text, number);
+    }
+};
+
+struct Longer {
+    std::int64_t number = 0;
+    std::string text;
+
+    template <class Archive>
+    void serialize(Archive& archive) {
+        archive(number, text);
+    }
+};
+
+TEST(Serializer, GivesEachLayoutOfARecordItsOwnShape) {
+    Pair pair;
+    Swapped swapped;
+    Longer longer;
+    Coded coded;
+    std::vector<Pair> pairs;
+    std::vector<Longer> longers;
+    const std::vector<std::string> shapes{platform::shapeOf(pair),   platform::shapeOf(swapped),
+                                          platform::shapeOf(longer), platform::shapeOf(coded),
+                                          platform::shapeOf(pairs),  platform::shapeOf(longers)};
+    EXPECT_EQ(std::set(shapes.begin(), shapes.end()).size(), shapes.size()) << testing::PrintToString(shapes);
+    EXPECT_EQ(platform::shapeOf(pair), platform::shapeOf(pair = {7, "建安"}));
 }
 
 class GameTimers : public testing::Test {

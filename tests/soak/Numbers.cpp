@@ -18,7 +18,7 @@ public:
     explicit Auditor(std::string_view field) : field_(field) {}
 
     template <class... Values>
-    void operator()(Values&... values) {
+    void operator()(Values&&... values) {
         member_ = 0;
         ((++member_, inspect(values)), ...);
     }
@@ -31,6 +31,11 @@ private:
     void inspect(std::vector<Record>& records) {
         for (record_ = 0; record_ < std::ssize(records); ++record_)
             records[record_].serialize(*this);
+    }
+
+    template <class Value>
+    void inspect(platform::Checked<Value>& field) {
+        inspect(field.value);
     }
 
     /// Texts, flags, codes and dates.
@@ -59,7 +64,7 @@ void checkText(std::string_view text) {
 } // namespace
 
 void checkNumbers() {
-#define AUDIT(Owner, name) Auditor{#name}(Owner::Instance->name);
+#define AUDIT(Owner, name, legal) Auditor{#name}(Owner::Instance->name);
     SAVED_FIELDS(AUDIT)
 #undef AUDIT
 

@@ -30,6 +30,8 @@ constexpr std::array<Grade, 13> kGrades{{
     {"丞相", "大将军", 1560, 860},
 }};
 constexpr int kTopGrade = kGrades.size();
+/// A grade, or 0 for no office.
+constexpr auto isGradeOrNone = platform::within<0, kTopGrade>;
 
 /// A value of the player's that a promotion asks for.
 struct PromotionDemand {

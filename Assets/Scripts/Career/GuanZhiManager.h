@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Core/PlayerData.h"
+#include "platform/Checked.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 
 /// Where the money of the salary goes. Its grain always goes to the household.
 enum class SalaryChannel { Household, OwnPurse };
+constexpr auto isSalaryChannel = platform::within<SalaryChannel::Household, SalaryChannel::OwnPurse>;
 
 /// The player's office: its grades, its salary, its affairs, and the break from his lord.
 class GuanZhiManager : public platform::Component<GuanZhiManager> {

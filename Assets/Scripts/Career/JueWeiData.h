@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Checked.h"
 #include "platform/Component.h"
 
 #include <array>
@@ -13,6 +14,8 @@ constexpr std::array<std::string_view, 24> kRankNames{
     "驷车庶长", "大庶长", "关内侯", "亭侯", "乡侯", "县侯",   "公",     "王",
 };
 constexpr int kTopRank = kRankNames.size();
+/// A rank, or 0 for none.
+constexpr auto isRankOrNone = platform::within<0, kTopRank>;
 
 /// What comes with the player's noble rank.
 class JueWeiData : public platform::Component<JueWeiData> {

@@ -2,8 +2,6 @@
 
 #include "Core/CityData.h"
 
-constexpr int kTopCityLevel = 10;
-
 /// Something that a city buys a step at a time with its own money.
 struct Improvement {
     std::string_view name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Arithmetic.h"
+#include "Core/World.h"
 #include "platform/Component.h"
 
 #include <array>
@@ -8,6 +9,11 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+constexpr int kTopCityLevel = 10;
+constexpr auto isCityLevel = platform::within<1, kTopCityLevel>;
+/// At peace or besieged.
+constexpr auto isCityState = platform::within<0, 1>;
 
 /// A city.
 struct 城池属性 {
@@ -38,8 +44,11 @@ struct 城池属性 {
 
     template <class Archive>
     void serialize(Archive& archive) {
-        archive(城池序号, 城池名称, 城池等级, 城防值, 人口, 民心, 军心, 步兵, 弓兵, 骑兵, 水军, 钱财, 粮草,
-                归属势力, 归属州, 繁荣值, 农业值, 稳定值, 箭塔数, 太守序号, 城池状态, 势力值);
+        using platform::checked;
+        archive(checked(城池序号, isCityId), 城池名称, checked(城池等级, isCityLevel), 城防值, 人口, 民心,
+                军心, 步兵, 弓兵, 骑兵, 水军, 钱财, 粮草, checked(归属势力, isFactionId),
+                checked(归属州, isProvince), 繁荣值, 农业值, 稳定值, 箭塔数, 太守序号,
+                checked(城池状态, isCityState), 势力值);
     }
 };
 
@@ -49,7 +58,7 @@ struct 游历属性 {
 
     template <class Archive>
     void serialize(Archive& archive) {
-        archive(城池序号);
+        archive(platform::checked(城池序号, isCityId));
     }
 };
 

@@ -11,6 +11,9 @@ namespace storage = platform::storage;
 namespace {
 
 constexpr const char* kSaveFailed = "存档保存失败，请检查存储空间后重试！";
+constexpr const char* kSaveDamaged = "该存档已损坏，无法读取！";
+/// A save is read only by the version of the game that wrote it.
+constexpr const char* kSaveOfAnotherVersion = "该存档来自其他版本，无法读取！";
 
 /// The welcome is made last, so it lies on top and is read first.
 void welcomeNewPlayer() {
@@ -33,14 +36,14 @@ void CunDangManager::初始化数据() {
 
 SaveManager CunDangManager::创建存档() {
     SaveManager record;
-#define CAPTURE(Owner, name) record.name = Owner::Instance->name;
+#define CAPTURE(Owner, name, legal) record.name = Owner::Instance->name;
     SAVED_FIELDS(CAPTURE)
 #undef CAPTURE
     return record;
 }
 
 void CunDangManager::设置游戏数据(SaveManager record) {
-#define RESTORE(Owner, name) std::swap(Owner::Instance->name, record.name);
+#define RESTORE(Owner, name, legal) std::swap(Owner::Instance->name, record.name);
     SAVED_FIELDS(RESTORE)
 #undef RESTORE
 }
@@ -79,9 +82,11 @@ void CunDangManager::读取存档(int slot) {
         return GameUIManager::弹出提示("该档位没有存档！");
     }
     const auto bytes = storage::read(pathOf(slot));
+    if (bytes && SaveManager::isOtherVersion(*bytes))
+        return GameUIManager::弹出提示(kSaveOfAnotherVersion);
     auto record = bytes ? SaveManager::fromBytes(*bytes) : std::nullopt;
     if (!record)
-        return GameUIManager::弹出提示("该存档已损坏，无法读取！");
+        return GameUIManager::弹出提示(kSaveDamaged);
 
     设置档号(slot);
     autoSaveFailureTold_ = false;

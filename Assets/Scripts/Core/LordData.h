@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/World.h"
 #include "platform/Component.h"
 
 #include <string>
@@ -19,7 +20,9 @@ struct 武将属性 {
 
     template <class Archive>
     void serialize(Archive& archive) {
-        archive(武将序号, 武将名称, 武力值, 智谋值, 生命值, 归属势力, 与玩家关系, 位置);
+        using platform::checked;
+        archive(武将序号, 武将名称, 武力值, 智谋值, 生命值, checked(归属势力, isFactionId), 与玩家关系,
+                checked(位置, isCityIdOrNone));
     }
 };
 

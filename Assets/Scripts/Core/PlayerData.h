@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Arithmetic.h"
+#include "platform/Checked.h"
 #include "platform/Component.h"
 
 #include <array>
@@ -13,6 +14,11 @@ enum class Track { None, Civil, Military };
 constexpr std::array<std::string_view, 6> kBackgroundNames{
     "皇族后裔", "士族子弟", "农夫之后", "工匠之后", "商贾之后", "流浪天涯",
 };
+constexpr auto isBackground = platform::within<0, kBackgroundNames.size() - 1>;
+constexpr auto isIdentity = platform::within<Identity::Commoner, Identity::Official>;
+constexpr auto isTrack = platform::within<Track::None, Track::Military>;
+/// Free or imprisoned.
+constexpr auto isPlayerStatus = platform::within<0, 1>;
 
 /// The character whose life the player lives.
 class PlayerData : public platform::Component<PlayerData> {

@@ -1,15 +1,47 @@
 #include "Core/SaveManager.h"
 
+#include "Core/Text.h"
 #include "platform/Serializer.h"
 
+namespace {
+
+/// FNV-1a.
+std::uint32_t hashOf(std::string_view text) {
+    constexpr std::uint32_t kBasis = 2'166'136'261U;
+    constexpr std::uint32_t kPrime = 16'777'619U;
+    std::uint32_t hash = kBasis;
+    for (const char byte : text)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * kPrime;
+    return hash;
+}
+
+} // namespace
+
+std::uint32_t SaveManager::version() {
+    static const std::uint32_t version = [] {
+        SaveManager record;
+        std::string shape = std::to_string(kRevision);
+#define DESCRIBE(Owner, name, legal) shape += join(" ", #name, ":", platform::shapeOf(record.name));
+        SAVED_FIELDS(DESCRIBE)
+#undef DESCRIBE
+        return hashOf(shape);
+    }();
+    return version;
+}
+
 std::string SaveManager::toBytes() const {
-    return platform::encode(*this);
+    return platform::encode(*this, version());
 }
 
 std::optional<SaveManager> SaveManager::fromBytes(std::string_view bytes) {
-    auto record = platform::decode<SaveManager>(bytes);
+    auto record = platform::decode<SaveManager>(bytes, version());
     // The rules read these two lists by position.
     if (record && (record->成就列表.size() != 1 || record->国家官职列表.size() != 1))
         return std::nullopt;
     return record;
+}
+
+bool SaveManager::isOtherVersion(std::string_view bytes) {
+    const auto written = platform::versionOf(bytes);
+    return written && *written != version();
 }

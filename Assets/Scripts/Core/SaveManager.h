@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Career/Grades.h"
 #include "Career/GuanZhiManager.h"
 #include "Career/JueWeiData.h"
 #include "Career/ShiShiManager.h"
@@ -20,121 +21,145 @@
 #include "Services/QianDaoManager.h"
 #include "Services/RewardManager.h"
 
-/// Everything that a save holds, as FIELD(owner, name). This one list declares the record, fills it,
-/// writes it, reads it and copies it back. Its order is the order in the file.
+/// Everything that a save holds, as FIELD(owner, name, legal values). This one list declares the record,
+/// fills it, writes it, reads it and copies it back. Its order is the order in the file. The reader refuses a
+/// file in which a field holds a value outside its legal ones; `anyValue` is whatever the type holds, but a
+/// flag is always 0 or 1, and a record declares the legal values of its own fields.
 #define SAVED_FIELDS(FIELD)                                                                                  \
-    FIELD(BaiYeManager, 系统钱庄存款列表)                                                                    \
-    FIELD(BaiYeManager, 存款序号基数)                                                                        \
-    FIELD(CityData, 城池列表)                                                                                \
-    FIELD(JiaZuManager, 我的家族_钱财)                                                                       \
-    FIELD(JiaZuManager, 我的家族_粮食)                                                                       \
-    FIELD(JiaZuManager, 我的家族_铁)                                                                         \
-    FIELD(JiaZuManager, 家族序号基数)                                                                        \
-    FIELD(JiaZuManager, 家族成员列表)                                                                        \
-    FIELD(JueWeiData, 是否加九锡)                                                                            \
-    FIELD(JueWeiData, 食邑户数)                                                                              \
-    FIELD(LordData, 武将列表)                                                                                \
-    FIELD(PlayerData, 姓氏)                                                                                  \
-    FIELD(PlayerData, 名称)                                                                                  \
-    FIELD(PlayerData, 字号)                                                                                  \
-    FIELD(PlayerData, 姓名)                                                                                  \
-    FIELD(PlayerData, 年龄)                                                                                  \
-    FIELD(PlayerData, 健康值)                                                                                \
-    FIELD(PlayerData, 生命值)                                                                                \
-    FIELD(PlayerData, 心情值)                                                                                \
-    FIELD(PlayerData, 身世序号)                                                                              \
-    FIELD(PlayerData, 祖籍序号)                                                                              \
-    FIELD(PlayerData, 势力序号)                                                                              \
-    FIELD(PlayerData, 身份体系)                                                                              \
-    FIELD(PlayerData, 官职体系)                                                                              \
-    FIELD(PlayerData, 官职序号)                                                                              \
-    FIELD(PlayerData, 爵位序号)                                                                              \
-    FIELD(PlayerData, 钱)                                                                                    \
-    FIELD(PlayerData, 名望值)                                                                                \
-    FIELD(PlayerData, 功勋值)                                                                                \
-    FIELD(PlayerData, 政绩值)                                                                                \
-    FIELD(PlayerData, 战功值)                                                                                \
-    FIELD(PlayerData, 武力值)                                                                                \
-    FIELD(PlayerData, 学识值)                                                                                \
-    FIELD(PlayerData, 体力值)                                                                                \
-    FIELD(PlayerData, 敏捷值)                                                                                \
-    FIELD(PlayerData, 聪慧值)                                                                                \
-    FIELD(PlayerData, 魅力值)                                                                                \
-    FIELD(QianDaoManager, 点卯次数)                                                                          \
-    FIELD(QianDaoManager, 上次点卯时间)                                                                      \
-    FIELD(ShiLiData, 势力列表)                                                                               \
-    FIELD(TimeManager, 年)                                                                                   \
-    FIELD(TimeManager, 月)                                                                                   \
-    FIELD(TimeManager, 日)                                                                                   \
-    FIELD(CunDangManager, 首次加群)                                                                          \
-    FIELD(ShiShiManager, 死亡状态)                                                                           \
-    FIELD(XingDongManager, 行动次数)                                                                         \
-    FIELD(PlayerData, 我的位置)                                                                              \
-    FIELD(MaoYiManager, 我的商队列表)                                                                        \
-    FIELD(MaoYiManager, 贸易获批出行次数)                                                                    \
-    FIELD(MaoYiManager, 贸易影响_西域)                                                                       \
-    FIELD(MaoYiManager, 贸易影响_塞北)                                                                       \
-    FIELD(MaoYiManager, 贸易影响_南洋)                                                                       \
-    FIELD(MaoYiManager, 贸易影响_东洋)                                                                       \
-    FIELD(MaoYiManager, 宝珠)                                                                                \
-    FIELD(MaoYiManager, 商队序号基数)                                                                        \
-    FIELD(JiaZuManager, 我的家族_农田)                                                                       \
-    FIELD(JiaZuManager, 我的家族_房屋)                                                                       \
-    FIELD(JiaZuManager, 我的家族_管家)                                                                       \
-    FIELD(JiaZuManager, 我的家族_护卫)                                                                       \
-    FIELD(JiaZuManager, 我的家族_仆役)                                                                       \
-    FIELD(JiaZuManager, 我的家族_农田状态)                                                                   \
-    FIELD(JiaZuManager, 我的家族_农田托管)                                                                   \
-    FIELD(PlayerData, 状态)                                                                                  \
-    FIELD(JiaZuManager, 互动点)                                                                              \
-    FIELD(JiaZuManager, 培养点)                                                                              \
-    FIELD(JiaZuManager, 怀孕列表)                                                                            \
-    FIELD(ChengJiuManager, 成就列表)                                                                         \
-    FIELD(ShopManager, 免费抽奖次数)                                                                         \
-    FIELD(GuanZhiManager, 官员待办事务)                                                                      \
-    FIELD(RewardManager, 剩余主动弹出广告次数)                                                               \
-    FIELD(PlayerData, 统治权)                                                                                \
-    FIELD(GuanZhiManager, 领导待办事务)                                                                      \
-    FIELD(ShiLiData, 外交列表)                                                                               \
-    FIELD(ShiLiData, 势力地方自主募兵权限)                                                                   \
-    FIELD(BaiYeManager, 商业钱庄存款列表)                                                                    \
-    FIELD(TimeManager, 是否拥有倍速)                                                                         \
-    FIELD(ShiLiData, 玩家可征兵次数)                                                                         \
-    FIELD(CityData, 已游历地点)                                                                              \
-    FIELD(LordData, 武将数值增长次数)                                                                        \
-    FIELD(BaiYeManager, 擂台比武次数)                                                                        \
-    FIELD(BaiYeManager, 借款抵押农田数)                                                                      \
-    FIELD(BaiYeManager, 借款剩余还款钱数)                                                                    \
-    FIELD(BaiYeManager, 借款剩余还款天数)                                                                    \
-    FIELD(CunDangManager, 是否开启自动存档)                                                                  \
-    FIELD(GuanZhiManager, 俸禄收取渠道)                                                                      \
-    FIELD(ShiLiManager, 当前皇帝代数)                                                                        \
-    FIELD(ShiLiData, 副本列表)                                                                               \
-    FIELD(ShiLiData, 国家官职列表)                                                                           \
-    FIELD(ShiLiData, 精通列表)                                                                               \
-    FIELD(FactionAi, 是否开启对玩家攻击)                                                                     \
-    FIELD(ShiLiData, 上次登基年份)                                                                           \
-    FIELD(ShiLiData, 上次登基月份)                                                                           \
-    FIELD(ShiLiData, 皇帝世系列表)                                                                           \
-    FIELD(CityData, 长江上游控制势力)                                                                        \
-    FIELD(CityData, 长江中游控制势力)                                                                        \
-    FIELD(CityData, 长江下游控制势力)
+    FIELD(BaiYeManager, 系统钱庄存款列表, anyValue)                                                          \
+    FIELD(BaiYeManager, 存款序号基数, anyValue)                                                              \
+    FIELD(CityData, 城池列表, anyValue)                                                                      \
+    FIELD(JiaZuManager, 我的家族_钱财, anyValue)                                                             \
+    FIELD(JiaZuManager, 我的家族_粮食, anyValue)                                                             \
+    FIELD(JiaZuManager, 我的家族_铁, anyValue)                                                               \
+    FIELD(JiaZuManager, 家族序号基数, anyValue)                                                              \
+    FIELD(JiaZuManager, 家族成员列表, anyValue)                                                              \
+    FIELD(JueWeiData, 是否加九锡, anyValue)                                                                  \
+    FIELD(JueWeiData, 食邑户数, anyValue)                                                                    \
+    FIELD(LordData, 武将列表, anyValue)                                                                      \
+    FIELD(PlayerData, 姓氏, anyValue)                                                                        \
+    FIELD(PlayerData, 名称, anyValue)                                                                        \
+    FIELD(PlayerData, 字号, anyValue)                                                                        \
+    FIELD(PlayerData, 姓名, anyValue)                                                                        \
+    FIELD(PlayerData, 年龄, anyValue)                                                                        \
+    FIELD(PlayerData, 健康值, anyValue)                                                                      \
+    FIELD(PlayerData, 生命值, anyValue)                                                                      \
+    FIELD(PlayerData, 心情值, anyValue)                                                                      \
+    FIELD(PlayerData, 身世序号, isBackground)                                                                \
+    FIELD(PlayerData, 祖籍序号, isProvince)                                                                  \
+    FIELD(PlayerData, 势力序号, isFactionId)                                                                 \
+    FIELD(PlayerData, 身份体系, isIdentity)                                                                  \
+    FIELD(PlayerData, 官职体系, isTrack)                                                                     \
+    FIELD(PlayerData, 官职序号, isGradeOrNone)                                                               \
+    FIELD(PlayerData, 爵位序号, isRankOrNone)                                                                \
+    FIELD(PlayerData, 钱, anyValue)                                                                          \
+    FIELD(PlayerData, 名望值, anyValue)                                                                      \
+    FIELD(PlayerData, 功勋值, anyValue)                                                                      \
+    FIELD(PlayerData, 政绩值, anyValue)                                                                      \
+    FIELD(PlayerData, 战功值, anyValue)                                                                      \
+    FIELD(PlayerData, 武力值, anyValue)                                                                      \
+    FIELD(PlayerData, 学识值, anyValue)                                                                      \
+    FIELD(PlayerData, 体力值, anyValue)                                                                      \
+    FIELD(PlayerData, 敏捷值, anyValue)                                                                      \
+    FIELD(PlayerData, 聪慧值, anyValue)                                                                      \
+    FIELD(PlayerData, 魅力值, anyValue)                                                                      \
+    FIELD(QianDaoManager, 点卯次数, anyValue)                                                                \
+    FIELD(QianDaoManager, 上次点卯时间, anyValue)                                                            \
+    FIELD(ShiLiData, 势力列表, anyValue)                                                                     \
+    FIELD(TimeManager, 年, anyValue)                                                                         \
+    FIELD(TimeManager, 月, isMonth)                                                                          \
+    FIELD(TimeManager, 日, isDayOfAMonth)                                                                    \
+    FIELD(CunDangManager, 首次加群, anyValue)                                                                \
+    FIELD(ShiShiManager, 死亡状态, anyValue)                                                                 \
+    FIELD(XingDongManager, 行动次数, anyValue)                                                               \
+    FIELD(PlayerData, 我的位置, isCityId)                                                                    \
+    FIELD(MaoYiManager, 我的商队列表, anyValue)                                                              \
+    FIELD(MaoYiManager, 贸易获批出行次数, anyValue)                                                          \
+    FIELD(MaoYiManager, 贸易影响_西域, anyValue)                                                             \
+    FIELD(MaoYiManager, 贸易影响_塞北, anyValue)                                                             \
+    FIELD(MaoYiManager, 贸易影响_南洋, anyValue)                                                             \
+    FIELD(MaoYiManager, 贸易影响_东洋, anyValue)                                                             \
+    FIELD(MaoYiManager, 宝珠, anyValue)                                                                      \
+    FIELD(MaoYiManager, 商队序号基数, anyValue)                                                              \
+    FIELD(JiaZuManager, 我的家族_农田, anyValue)                                                             \
+    FIELD(JiaZuManager, 我的家族_房屋, anyValue)                                                             \
+    FIELD(JiaZuManager, 我的家族_管家, anyValue)                                                             \
+    FIELD(JiaZuManager, 我的家族_护卫, anyValue)                                                             \
+    FIELD(JiaZuManager, 我的家族_仆役, anyValue)                                                             \
+    FIELD(JiaZuManager, 我的家族_农田状态, isFarmlandUse)                                                    \
+    FIELD(JiaZuManager, 我的家族_农田托管, platform::isFlag)                                                 \
+    FIELD(PlayerData, 状态, isPlayerStatus)                                                                  \
+    FIELD(JiaZuManager, 互动点, anyValue)                                                                    \
+    FIELD(JiaZuManager, 培养点, anyValue)                                                                    \
+    FIELD(JiaZuManager, 怀孕列表, anyValue)                                                                  \
+    FIELD(ChengJiuManager, 成就列表, anyValue)                                                               \
+    FIELD(ShopManager, 免费抽奖次数, anyValue)                                                               \
+    FIELD(GuanZhiManager, 官员待办事务, anyValue)                                                            \
+    FIELD(RewardManager, 剩余主动弹出广告次数, anyValue)                                                     \
+    FIELD(PlayerData, 统治权, anyValue)                                                                      \
+    FIELD(GuanZhiManager, 领导待办事务, anyValue)                                                            \
+    FIELD(ShiLiData, 外交列表, anyValue)                                                                     \
+    FIELD(ShiLiData, 势力地方自主募兵权限, anyValue)                                                         \
+    FIELD(BaiYeManager, 商业钱庄存款列表, anyValue)                                                          \
+    FIELD(TimeManager, 是否拥有倍速, anyValue)                                                               \
+    FIELD(ShiLiData, 玩家可征兵次数, anyValue)                                                               \
+    FIELD(CityData, 已游历地点, anyValue)                                                                    \
+    FIELD(LordData, 武将数值增长次数, anyValue)                                                              \
+    FIELD(BaiYeManager, 擂台比武次数, anyValue)                                                              \
+    FIELD(BaiYeManager, 借款抵押农田数, anyValue)                                                            \
+    FIELD(BaiYeManager, 借款剩余还款钱数, anyValue)                                                          \
+    FIELD(BaiYeManager, 借款剩余还款天数, anyValue)                                                          \
+    FIELD(CunDangManager, 是否开启自动存档, anyValue)                                                        \
+    FIELD(GuanZhiManager, 俸禄收取渠道, isSalaryChannel)                                                     \
+    FIELD(ShiLiManager, 当前皇帝代数, anyValue)                                                              \
+    FIELD(ShiLiData, 副本列表, anyValue)                                                                     \
+    FIELD(ShiLiData, 国家官职列表, anyValue)                                                                 \
+    FIELD(ShiLiData, 精通列表, anyValue)                                                                     \
+    FIELD(FactionAi, 是否开启对玩家攻击, anyValue)                                                           \
+    FIELD(ShiLiData, 上次登基年份, anyValue)                                                                 \
+    FIELD(ShiLiData, 上次登基月份, isMonthOrNone)                                                            \
+    FIELD(ShiLiData, 皇帝世系列表, anyValue)                                                                 \
+    FIELD(CityData, 长江上游控制势力, isFactionId)                                                           \
+    FIELD(CityData, 长江中游控制势力, isFactionId)                                                           \
+    FIELD(CityData, 长江下游控制势力, isFactionId)
 
 /// The save record: each field is named and typed like the one that it copies.
 struct SaveManager {
 // NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name being declared, not an expression.
-#define DECLARE(Owner, name) decltype(Owner::name) name{};
+#define DECLARE(Owner, name, legal) decltype(Owner::name) name{};
     SAVED_FIELDS(DECLARE)
 #undef DECLARE
 
+    /// Tells apart the layouts of the record. It follows the list above and the fields of the records by
+    /// itself; raise `kRevision` where a field keeps its type and place but changes what it means.
+    static std::uint32_t version();
+    static constexpr std::uint32_t kRevision = 1;
+
     std::string toBytes() const;
-    /// Nothing when the bytes are not a whole, sound save.
+    /// Nothing when the bytes are not a whole, sound save of this version.
     static std::optional<SaveManager> fromBytes(std::string_view bytes);
+    /// Whether the bytes are a save of ours, but of another version of the game.
+    static bool isOtherVersion(std::string_view bytes);
 
     template <class Archive>
     void serialize(Archive& archive) {
-#define TRANSFER(Owner, name) archive(name);
+#define TRANSFER(Owner, name, legal) transfer(archive, name, legal);
         SAVED_FIELDS(TRANSFER)
 #undef TRANSFER
+    }
+
+private:
+    /// Stands for any value of the field's type.
+    struct AnyValue {};
+    static constexpr AnyValue anyValue{};
+
+    template <class Archive, class Value>
+    static void transfer(Archive& archive, Value& value, AnyValue /*legal*/) {
+        archive(value);
+    }
+
+    template <class Archive, class Value>
+    static void transfer(Archive& archive, Value& value, bool (*legal)(std::int64_t)) {
+        archive(platform::checked(value, legal));
     }
 };

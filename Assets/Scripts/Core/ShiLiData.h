@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Core/Arithmetic.h"
+#include "Core/Taxes.h"
+#include "Core/World.h"
 #include "platform/Component.h"
 
 #include <string>
@@ -32,8 +34,11 @@ struct 势力属性 {
 
     template <class Archive>
     void serialize(Archive& archive) {
-        archive(势力ID, 势力名称, 领导序号, 势力军心, 势力民心, 势力繁荣, 势力稳定, 赋税等级, 首府序号,
-                势力存在, 钱, 粮, 铁, 战刀, 盔甲, 战马, 战弓, 战船, 攻城车, 抛石机);
+        using platform::checked;
+        archive(checked(势力ID, isFactionId), 势力名称, 领导序号, 势力军心, 势力民心, 势力繁荣, 势力稳定,
+                checked(赋税等级, platform::within<0, kTaxLevels.size() - 1>),
+                checked(首府序号, isCityIdOrNone), 势力存在, 钱, 粮, 铁, 战刀, 盔甲, 战马, 战弓, 战船, 攻城车,
+                抛石机);
     }
 };
 
@@ -57,8 +62,8 @@ struct 外交属性 {
 
     template <class Archive>
     void serialize(Archive& archive) {
-        archive(势力ID, 对曹操关系, 对袁绍关系, 对刘备关系, 对孙权关系, 对刘表关系, 对刘璋关系, 对马腾关系,
-                对张鲁关系, 对公孙度关系, 对士燮关系, 对玩家关系);
+        archive(platform::checked(势力ID, isFactionId), 对曹操关系, 对袁绍关系, 对刘备关系, 对孙权关系,
+                对刘表关系, 对刘璋关系, 对马腾关系, 对张鲁关系, 对公孙度关系, 对士燮关系, 对玩家关系);
     }
 };
 

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kMonthsInYear = 12;
 constexpr std::array<std::string_view, 4> kSeasons{"春", "夏", "秋", "冬"};
 
 bool isMajorPanelShown() {

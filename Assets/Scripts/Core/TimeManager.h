@@ -1,8 +1,15 @@
 #pragma once
 
+#include "platform/Checked.h"
 #include "platform/Component.h"
 #include "platform/Timers.h"
 #include "platform/Widgets.h"
+
+constexpr int kMonthsInYear = 12;
+constexpr auto isMonth = platform::within<1, kMonthsInYear>;
+constexpr auto isDayOfAMonth = platform::within<1, 31>;
+/// A month, or 0 for none.
+constexpr auto isMonthOrNone = platform::within<0, kMonthsInYear>;
 
 /// The calendar. Everything that happens by the day, the month or the year is a step of its cascade.
 class TimeManager : public platform::Component<TimeManager> {

@@ -2,6 +2,8 @@
 
 // The fixed facts of the world that every subsystem shares.
 
+#include "platform/Checked.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -27,6 +29,18 @@ constexpr std::array<std::string_view, kProvinceCount> kProvinceNames{
     "司州", "幽州", "并州", "冀州", "雍州", "凉州", "兖州",
     "青州", "豫州", "徐州", "扬州", "荆州", "交州", "益州",
 };
+
+constexpr int kFirstCityId = 1001;
+constexpr int kLastCityId = 1099;
+
+// What a saved number of this kind may be.
+constexpr auto isFactionId = platform::within<kOwnFactionId, kLordCount>;
+constexpr auto isProvince = platform::within<0, kProvinceCount - 1>;
+constexpr auto isCityId = platform::within<kFirstCityId, kLastCityId>;
+/// A city's ID, or 0 for none.
+inline bool isCityIdOrNone(std::int64_t id) {
+    return id == 0 || isCityId(id);
+}
 
 // The last option of a list's filter. Each option before it is a province's number or a faction's ID.
 constexpr int kAllProvinces = kProvinceCount;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Checked.h"
+
 #include <string>
 
 enum class Relation { None, Father, Mother, Wife, Concubine, Son, DaughterInLaw };
@@ -38,7 +40,11 @@ struct 家族属性 {
 
     template <class Archive>
     void serialize(Archive& archive) {
-        archive(序号, 姓名, 年龄, 健康, 关系序号, 生命值, 状态, 父亲序号, 母亲序号, 武力, 智谋);
+        using platform::checked;
+        using platform::within;
+        archive(序号, 姓名, 年龄, 健康, checked(关系序号, within<Relation::None, Relation::DaughterInLaw>),
+                生命值, checked(状态, within<MemberStatus::Free, MemberStatus::Dead>), 父亲序号, 母亲序号,
+                武力, 智谋);
     }
 };
 

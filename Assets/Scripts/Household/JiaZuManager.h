@@ -2,9 +2,11 @@
 
 #include "Core/ListItem.h"
 #include "Household/FamilyRecords.h"
+#include "platform/Checked.h"
 #include "platform/Component.h"
 
 enum class FarmlandUse { Undecided, Cultivated, Leased };
+constexpr auto isFarmlandUse = platform::within<FarmlandUse::Undecided, FarmlandUse::Leased>;
 enum class Staff { Steward = 1, Servant, Guard };
 enum class Match { Wife = 1, Concubine };
 

@@ -2,6 +2,7 @@
 
 #include "Core/Arithmetic.h"
 #include "Core/ListItem.h"
+#include "platform/Checked.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 
@@ -28,7 +29,11 @@ struct 贸易商队属性 {
 
     template <class Archive>
     void serialize(Archive& archive) {
-        archive(序号, 携带总值, 成员, 护卫, 目的地, 到达时间, 状态, 出发年, 出发月, 出发日);
+        using platform::checked;
+        using platform::within;
+        archive(序号, 携带总值, 成员, 护卫, checked(目的地, within<TradeRoute::None, TradeRoute::East>),
+                到达时间, checked(状态, within<CaravanStatus::Standby, CaravanStatus::Held>), 出发年, 出发月,
+                出发日);
     }
 };
 
