@@ -43,6 +43,12 @@ Program::Program(const QString& path, const std::string& dataHome) {
     startTime_ = stopwatch.seconds();
 }
 
+Program::Program(const QString& path, const QStringList& arguments) {
+    process_.start(path, arguments);
+    if (!process_.waitForStarted())
+        throw std::runtime_error("could not start " + path.toStdString());
+}
+
 Program::~Program() {
     process_.kill();
     process_.waitForFinished();
@@ -51,15 +57,14 @@ Program::~Program() {
 double Program::residentBytes() const {
     double totalPages = 0;
     double residentPages = 0;
-    std::ifstream("/proc/" + std::to_string(process_.processId()) + "/statm") >> totalPages >> residentPages;
+    std::ifstream("/proc/" + std::to_string(id()) + "/statm") >> totalPages >> residentPages;
     return residentPages * getpagesize();
 }
 
 double Program::processorTime() const {
     clockid_t clock{};
     timespec time{};
-    if (clock_getcpuclockid(static_cast<pid_t>(process_.processId()), &clock) != 0 ||
-        clock_gettime(clock, &time) != 0)
+    if (clock_getcpuclockid(static_cast<pid_t>(id()), &clock) != 0 || clock_gettime(clock, &time) != 0)
         throw std::runtime_error("the program has ended");
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
