@@ -55,7 +55,7 @@ void writeMainPiece(const std::filesystem::path& path) {
     std::vector<std::int16_t> samples(static_cast<std::size_t>(score.seconds * platform::kSampleRate));
     platform::Mixer mixer;
     mixer.playMusic(score);
-    mixer.render(samples);
+    mixer.renderMusic(samples);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(samples.data()), std::ssize(samples) * sizeof(std::int16_t));
 }
