@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -29,10 +30,9 @@ bool isPlaying(const Program& program) {
     list.start("pactl", {"list", "sink-inputs"});
     list.waitForFinished();
     const QString process = QStringLiteral("application.process.id = \"%1\"").arg(program.id());
-    for (const QString& stream : QString::fromUtf8(list.readAllStandardOutput()).split("Sink Input #"))
-        if (stream.contains(process) && stream.contains("Corked: no"))
-            return true;
-    return false;
+    return std::ranges::any_of(
+        QString::fromUtf8(list.readAllStandardOutput()).split("Sink Input #"),
+        [&](const QString& stream) { return stream.contains(process) && stream.contains("Corked: no"); });
 }
 
 /// The share of a core that the program takes while it plays.
@@ -57,7 +57,8 @@ void writeMainPiece(const std::filesystem::path& path) {
     mixer.playMusic(score);
     mixer.renderMusic(samples);
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(samples.data()), std::ssize(samples) * sizeof(std::int16_t));
+        .write(reinterpret_cast<const char*>(samples.data()),
+               static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
 }
 
 void gameMusic(benchmark::State& state) {

@@ -101,7 +101,7 @@ private:
         silence_ = mixer_.tapSounds() ? 0 : silence_ + samples.size();
         // The last tap has played out once the buffer behind it holds only silence.
         constexpr auto kPlayedOut =
-            static_cast<std::size_t>(2 * kSampleRate * kEffectsBufferMicroseconds / 1'000'000);
+            static_cast<std::size_t>(2 * kEffectsBufferMicroseconds * kSampleRate / 1'000'000);
         if (silence_ >= kPlayedOut)
             QMetaObject::invokeMethod(
                 this,

@@ -10,6 +10,8 @@ namespace platform {
 namespace {
 
 constexpr float kStoredScale = 1 << 14;
+/// Room for what usually still rings after the last note: a gong, and the echo.
+constexpr std::size_t kRingingSamples = 12 * kSampleRate;
 
 std::int16_t stored(float sample) {
     constexpr float kLargest = std::numeric_limits<std::int16_t>::max();
@@ -21,7 +23,7 @@ std::int16_t stored(float sample) {
 MusicLoop::MusicLoop(Score score)
     : roundLength_(std::max<std::size_t>(1, std::lround(score.seconds * kSampleRate))),
       synthesizer_(std::move(score)) {
-    samples_.reserve(roundLength_);
+    samples_.reserve(roundLength_ + kRingingSamples);
 }
 
 void MusicLoop::prepare(std::size_t samples) {

@@ -157,7 +157,7 @@ TEST(Sound, WhatRingsAtTheEndOfTheLoopCarriesIntoItsStartOnceItHasPlayed) {
     // A bell struck on the last beat is still ringing several rounds later, over the silent first beat.
     Mixer mixer;
     mixer.playMusic(scoreOf("part bell octave 4 level 100\n0 1"));
-    const std::size_t round = 2 * kSampleRate;
+    const std::size_t round = 2 * std::size_t{kSampleRate};
     const std::size_t moment = kSampleRate / 50;
     const Samples heard = listen(mixer, 5 * 2);
     EXPECT_EQ(peak(std::span(heard).first(round / 2)), 0) << "the first round starts from silence";
