@@ -1,5 +1,5 @@
 // The game's music on a still screen, beside a plain player of the same samples. Both play through the
-// sound server that scripts/bench starts.
+// sound server that scripts/bench starts; the other programs of the bench have no sound.
 
 #include "Program.h"
 #include "Stopwatch.h"
@@ -24,9 +24,20 @@ namespace {
 constexpr auto kSettlingTime = 5s;
 constexpr auto kListeningTime = 20s;
 
+/// The environment of a program that plays through the bench's sound server.
+QProcessEnvironment withSound() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString server = environment.value("ORVELLE_BENCH_SOUND");
+    if (server.isEmpty())
+        throw std::runtime_error("there is no sound server: scripts/bench starts one");
+    environment.insert("PULSE_SERVER", server);
+    return environment;
+}
+
 /// Whether the sound server is playing a stream of the program.
 bool isPlaying(const Program& program) {
     QProcess list;
+    list.setProcessEnvironment(withSound());
     list.start("pactl", {"list", "sink-inputs"});
     list.waitForFinished();
     const QString process = QStringLiteral("application.process.id = \"%1\"").arg(program.id());
@@ -64,7 +75,7 @@ void writeMainPiece(const std::filesystem::path& path) {
 void gameMusic(benchmark::State& state) {
     const TemporaryFolder dataHome;
     for ([[maybe_unused]] auto round : state)
-        state.counters["gameMusic"] = listen(Program(GAME_PROGRAM, dataHome.path()));
+        state.counters["gameMusic"] = listen(Program(GAME_PROGRAM, dataHome.path(), withSound()));
 }
 
 void plainPlayer(benchmark::State& state) {
@@ -73,7 +84,7 @@ void plainPlayer(benchmark::State& state) {
     writeMainPiece(samples);
     for ([[maybe_unused]] auto round : state)
         state.counters["plainPlayer"] =
-            listen(Program(BARE_PLAYER_PROGRAM, {QString::fromStdString(samples.string())}));
+            listen(Program(BARE_PLAYER_PROGRAM, {QString::fromStdString(samples.string())}, withSound()));
 }
 
 BENCHMARK(gameMusic)->Iterations(1)->Repetitions(3);

@@ -31,8 +31,7 @@ void await(const std::string& what, const std::function<bool()>& hasCome) {
             throw std::runtime_error("waited in vain for " + what);
 }
 
-Program::Program(const QString& path, const std::string& dataHome) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+Program::Program(const QString& path, const std::string& dataHome, QProcessEnvironment environment) {
     environment.insert("XDG_DATA_HOME", QString::fromStdString(dataHome));
     process_.setProcessEnvironment(environment);
     await("an empty screen", isScreenBlank);
@@ -43,7 +42,8 @@ Program::Program(const QString& path, const std::string& dataHome) {
     startTime_ = stopwatch.seconds();
 }
 
-Program::Program(const QString& path, const QStringList& arguments) {
+Program::Program(const QString& path, const QStringList& arguments, const QProcessEnvironment& environment) {
+    process_.setProcessEnvironment(environment);
     process_.start(path, arguments);
     if (!process_.waitForStarted())
         throw std::runtime_error("could not start " + path.toStdString());

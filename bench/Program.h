@@ -12,9 +12,10 @@ void await(const std::string& what, const std::function<bool()>& hasCome);
 class Program {
 public:
     /// Returns once its first frame is on the otherwise empty display.
-    Program(const QString& path, const std::string& dataHome);
+    Program(const QString& path, const std::string& dataHome,
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
     /// Starts a program that shows nothing, and returns as soon as it runs.
-    Program(const QString& path, const QStringList& arguments);
+    Program(const QString& path, const QStringList& arguments, const QProcessEnvironment& environment);
     ~Program();
 
     /// The seconds from the launch to that frame.
