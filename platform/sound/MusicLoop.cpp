@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kStoredScale = 1 << 14;
 /// Room for what usually still rings after the last note: a gong, and the echo.
-constexpr std::size_t kRingingSamples = 12 * kSampleRate;
+constexpr std::size_t kRingingSamples = std::size_t{12} * kSampleRate;
 
 std::int16_t stored(float sample) {
     constexpr float kLargest = std::numeric_limits<std::int16_t>::max();
