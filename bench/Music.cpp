@@ -1,5 +1,5 @@
 // The game's music on a still screen, beside a plain player of the same samples. Both play through the
-// sound server that scripts/bench starts; the other programs of the bench have no sound.
+// sound server that scripts/bench starts.
 
 #include "Program.h"
 #include "Stopwatch.h"
@@ -24,20 +24,10 @@ namespace {
 constexpr auto kSettlingTime = 5s;
 constexpr auto kListeningTime = 20s;
 
-/// The environment of a program that plays through the bench's sound server.
-QProcessEnvironment withSound() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString server = environment.value("ORVELLE_BENCH_SOUND");
-    if (server.isEmpty())
-        throw std::runtime_error("there is no sound server: scripts/bench starts one");
-    environment.insert("PULSE_SERVER", server);
-    return environment;
-}
-
 /// Whether the sound server is playing a stream of the program.
 bool isPlaying(const Program& program) {
     QProcess list;
-    list.setProcessEnvironment(withSound());
+    list.setProcessEnvironment(soundEnvironment());
     list.start("pactl", {"list", "sink-inputs"});
     list.waitForFinished();
     const QString process = QStringLiteral("application.process.id = \"%1\"").arg(program.id());
@@ -75,7 +65,7 @@ void writeMainPiece(const std::filesystem::path& path) {
 void gameMusic(benchmark::State& state) {
     const TemporaryFolder dataHome;
     for ([[maybe_unused]] auto round : state)
-        state.counters["gameMusic"] = listen(Program(GAME_PROGRAM, dataHome.path(), withSound()));
+        state.counters["gameMusic"] = listen(Program(GAME_PROGRAM, dataHome.path(), soundEnvironment()));
 }
 
 void plainPlayer(benchmark::State& state) {
@@ -83,8 +73,8 @@ void plainPlayer(benchmark::State& state) {
     const std::filesystem::path samples = std::filesystem::path(folder.path()) / "main.raw";
     writeMainPiece(samples);
     for ([[maybe_unused]] auto round : state)
-        state.counters["plainPlayer"] =
-            listen(Program(BARE_PLAYER_PROGRAM, {QString::fromStdString(samples.string())}, withSound()));
+        state.counters["plainPlayer"] = listen(
+            Program(BARE_PLAYER_PROGRAM, {QString::fromStdString(samples.string())}, soundEnvironment()));
 }
 
 BENCHMARK(gameMusic)->Iterations(1)->Repetitions(3);

@@ -31,6 +31,15 @@ void await(const std::string& what, const std::function<bool()>& hasCome) {
             throw std::runtime_error("waited in vain for " + what);
 }
 
+QProcessEnvironment soundEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString server = environment.value("ORVELLE_BENCH_SOUND");
+    if (server.isEmpty())
+        throw std::runtime_error("there is no sound server: scripts/bench starts one");
+    environment.insert("PULSE_SERVER", server);
+    return environment;
+}
+
 Program::Program(const QString& path, const std::string& dataHome, QProcessEnvironment environment) {
     environment.insert("XDG_DATA_HOME", QString::fromStdString(dataHome));
     process_.setProcessEnvironment(environment);

@@ -8,6 +8,10 @@
 /// Waits for something outside this process, and throws when it does not come.
 void await(const std::string& what, const std::function<bool()>& hasCome);
 
+/// The environment of a program that plays through the sound server that scripts/bench starts. Programs
+/// started without it have no sound.
+QProcessEnvironment soundEnvironment();
+
 /// A real program, watched from outside. It is killed with this object.
 class Program {
 public:
