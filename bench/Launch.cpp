@@ -54,7 +54,8 @@ void gameOnMainScreen(benchmark::State& state) {
     const std::vector<QPoint> clicks = prepareSave(save);
     const auto prepared = fs::last_write_time(save);
     for ([[maybe_unused]] auto round : state) {
-        const Program game(GAME_PROGRAM, dataHome.path());
+        // With its music, whose samples are part of what it holds.
+        const Program game(GAME_PROGRAM, dataHome.path(), soundEnvironment());
         std::ranges::for_each(clicks, Program::click);
         await("a day to pass on the main screen", [&] { return fs::last_write_time(save) != prepared; });
         std::this_thread::sleep_for(kSettlingTime);

@@ -31,8 +31,16 @@ void await(const std::string& what, const std::function<bool()>& hasCome) {
             throw std::runtime_error("waited in vain for " + what);
 }
 
-Program::Program(const QString& path, const std::string& dataHome) {
+QProcessEnvironment soundEnvironment() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString server = environment.value("ORVELLE_BENCH_SOUND");
+    if (server.isEmpty())
+        throw std::runtime_error("there is no sound server: scripts/bench starts one");
+    environment.insert("PULSE_SERVER", server);
+    return environment;
+}
+
+Program::Program(const QString& path, const std::string& dataHome, QProcessEnvironment environment) {
     environment.insert("XDG_DATA_HOME", QString::fromStdString(dataHome));
     process_.setProcessEnvironment(environment);
     await("an empty screen", isScreenBlank);
@@ -43,6 +51,13 @@ Program::Program(const QString& path, const std::string& dataHome) {
     startTime_ = stopwatch.seconds();
 }
 
+Program::Program(const QString& path, const QStringList& arguments, const QProcessEnvironment& environment) {
+    process_.setProcessEnvironment(environment);
+    process_.start(path, arguments);
+    if (!process_.waitForStarted())
+        throw std::runtime_error("could not start " + path.toStdString());
+}
+
 Program::~Program() {
     process_.kill();
     process_.waitForFinished();
@@ -51,15 +66,14 @@ Program::~Program() {
 double Program::residentBytes() const {
     double totalPages = 0;
     double residentPages = 0;
-    std::ifstream("/proc/" + std::to_string(process_.processId()) + "/statm") >> totalPages >> residentPages;
+    std::ifstream("/proc/" + std::to_string(id()) + "/statm") >> totalPages >> residentPages;
     return residentPages * getpagesize();
 }
 
 double Program::processorTime() const {
     clockid_t clock{};
     timespec time{};
-    if (clock_getcpuclockid(static_cast<pid_t>(process_.processId()), &clock) != 0 ||
-        clock_gettime(clock, &time) != 0)
+    if (clock_getcpuclockid(static_cast<pid_t>(id()), &clock) != 0 || clock_gettime(clock, &time) != 0)
         throw std::runtime_error("the program has ended");
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }

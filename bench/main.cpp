@@ -1,5 +1,6 @@
 // Measures each figure and its floor, in shuffled order so that a busy machine slows both alike, and
-// prints the ratio of their medians. It takes Google Benchmark's flags; scripts/bench gives it a display.
+// prints the ratio of their medians. It takes Google Benchmark's flags; scripts/bench gives it a display and
+// a sound server.
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -13,11 +14,14 @@ namespace {
 struct Unit {
     const char* name;
     double size;
+    int decimals = 1;
 };
 
 constexpr Unit kMicroseconds{"us", 1e-6};
 constexpr Unit kMilliseconds{"ms", 1e-3};
 constexpr Unit kMebibytes{"MiB", 1 << 20};
+/// Of one core.
+constexpr Unit kPercent{"%", 1e-2, 2};
 
 struct Figure {
     const char* name;
@@ -28,7 +32,7 @@ struct Figure {
     double limit;
 };
 
-constexpr std::array<Figure, 8> kFigures{{
+constexpr std::array<Figure, 9> kFigures{{
     {"day", "dayIn202", "drawsIn202", kMicroseconds, 5},
     {"late_day", "dayIn300", "dayIn202", kMicroseconds, 1.5},
     {"save", "wholeSave", "bareWrite", kMicroseconds, 1.5},
@@ -37,6 +41,7 @@ constexpr std::array<Figure, 8> kFigures{{
     {"memory", "gameMemory", "bareMemory", kMebibytes, 1.5},
     {"still", "busyTime", "stillTime", kMilliseconds, 0.01},
     {"tap", "slowestPanel", "noticeableDelay", kMilliseconds, 1},
+    {"music", "gameMusic", "plainPlayer", kPercent, 1.5},
 }};
 
 class RatioReporter : public benchmark::BenchmarkReporter {
@@ -57,9 +62,10 @@ public:
     void Finalize() override {
         for (const auto& [name, measured, floor, unit, limit] : kFigures)
             if (medians_.contains(measured) && medians_.contains(floor))
-                std::printf("%s %.3f  (%s %.1f %s, %s %.1f %s, limit %g)\n", name,
-                            medians_[measured] / medians_[floor], measured, medians_[measured] / unit.size,
-                            unit.name, floor, medians_[floor] / unit.size, unit.name, limit);
+                std::printf("%s %.3f  (%s %.*f %s, %s %.*f %s, limit %g)\n", name,
+                            medians_[measured] / medians_[floor], measured, unit.decimals,
+                            medians_[measured] / unit.size, unit.name, floor, unit.decimals,
+                            medians_[floor] / unit.size, unit.name, limit);
     }
 
 private:

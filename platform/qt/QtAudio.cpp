@@ -8,14 +8,18 @@
 #include <QMediaDevices>
 
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
 namespace platform::qt {
 namespace {
 
+/// Music is known well ahead, so a long buffer lets the device wake the game seldom. A change of piece is
+/// heard when this has played out.
+constexpr qint64 kMusicBufferMicroseconds = 500'000;
 /// Short enough for a tap to sound prompt, long enough to ride out a late wake-up.
-constexpr qint64 kBufferMicroseconds = 80'000;
+constexpr qint64 kEffectsBufferMicroseconds = 80'000;
 constexpr qint64 kSampleBytes = sizeof(std::int16_t);
 
 void playScore(Mixer& mixer, const QString& name) {
@@ -31,30 +35,29 @@ void playScore(Mixer& mixer, const QString& name) {
     }
 }
 
-} // namespace
-
-/// The mixer as an endless stream, and the device that reads it.
-class QtAudio::Output : public QIODevice {
+/// One of the mixer's streams, endless, and the sink that reads it.
+class Stream : public QIODevice {
 public:
-    void openDevice() {
+    using Source = std::function<void(std::span<std::int16_t>)>;
+
+    Stream(QObject* owner, Source source) : QIODevice(owner), source_(std::move(source)) {
+        open(ReadOnly | Unbuffered);
+    }
+
+    void start(const QAudioDevice& device, qint64 bufferMicroseconds) {
         QAudioFormat format;
         format.setSampleRate(kSampleRate);
         format.setChannelCount(1);
         format.setSampleFormat(QAudioFormat::Int16);
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
-            return;
-
-        open(ReadOnly | Unbuffered);
         sink_ = std::make_unique<QAudioSink>(device, format);
-        sink_->setBufferSize(format.bytesForDuration(kBufferMicroseconds));
+        sink_->setBufferSize(format.bytesForDuration(bufferMicroseconds));
         sink_->start(this);
     }
 
-    void run(const std::function<void(Mixer&)>& command) {
-        if (sink_ && sink_->state() != QAudio::StoppedState)
-            command(mixer_);
-    }
+    /// Lets go of the device until the next start.
+    void stop() { sink_.reset(); }
+
+    bool isPlaying() const { return sink_ && sink_->state() != QAudio::StoppedState; }
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return kSampleRate * kSampleBytes; }
@@ -62,16 +65,59 @@ public:
 protected:
     qint64 readData(char* data, qint64 size) override {
         const qint64 samples = size / kSampleBytes;
-        mixer_.render({reinterpret_cast<std::int16_t*>(data), static_cast<std::size_t>(samples)});
+        source_({reinterpret_cast<std::int16_t*>(data), static_cast<std::size_t>(samples)});
         return samples * kSampleBytes;
     }
 
-    qint64 writeData(const char*, qint64) override { return -1; }
+    qint64 writeData(const char* /*data*/, qint64 /*size*/) override { return -1; }
 
 private:
-    Mixer mixer_;
-    // Declared last, so that it stops reading before the mixer goes.
+    Source source_;
     std::unique_ptr<QAudioSink> sink_;
+};
+
+} // namespace
+
+/// The mixer, and the two streams that the device plays. The tap's stream plays only while a tap sounds.
+class QtAudio::Output : public QObject {
+public:
+    void openDevice() {
+        device_ = QMediaDevices::defaultAudioOutput();
+        if (!device_.isNull())
+            music_.start(device_, kMusicBufferMicroseconds);
+    }
+
+    void run(const std::function<void(Mixer&)>& command) {
+        if (!music_.isPlaying())
+            return;
+        command(mixer_);
+        if (mixer_.tapSounds() && !effects_.isPlaying())
+            effects_.start(device_, kEffectsBufferMicroseconds);
+    }
+
+private:
+    void renderEffects(std::span<std::int16_t> samples) {
+        mixer_.renderEffects(samples);
+        silence_ = mixer_.tapSounds() ? 0 : silence_ + samples.size();
+        // The last tap has played out once the buffer behind it holds only silence.
+        constexpr auto kPlayedOut =
+            static_cast<std::size_t>(2 * kEffectsBufferMicroseconds * kSampleRate / 1'000'000);
+        if (silence_ >= kPlayedOut)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!mixer_.tapSounds())
+                        effects_.stop();
+                },
+                Qt::QueuedConnection);
+    }
+
+    Mixer mixer_;
+    QAudioDevice device_;
+    // Declared after the mixer, so that they stop reading before it goes.
+    Stream music_{this, [this](std::span<std::int16_t> samples) { mixer_.renderMusic(samples); }};
+    Stream effects_{this, [this](std::span<std::int16_t> samples) { renderEffects(samples); }};
+    std::size_t silence_ = 0;
 };
 
 QtAudio::~QtAudio() {

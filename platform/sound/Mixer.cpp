@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kFadeSeconds = 0.15F;
 constexpr float kMusicLevel = 0.6F;
+/// How much more music is made ahead of time each time a block is played: enough to have a whole piece
+/// within seconds, little enough to make no stream late.
+constexpr std::size_t kPreparedPerBlock = 32 * kBlockSize;
 constexpr Note kTap{.instrument = Instrument::WoodBlock, .strength = 0.9F};
 
 /// Leaves ordinary levels alone and rounds off anything louder short of full scale.
@@ -24,7 +27,7 @@ float limit(float sample) {
 } // namespace
 
 void Mixer::playMusic(Score score) {
-    waiting_ = std::move(score);
+    waiting_.emplace(std::move(score));
 }
 
 void Mixer::playTap() {
@@ -39,11 +42,25 @@ void Mixer::setVolume(AudioChannel channel, float volume) {
     (channel == AudioChannel::Music ? music_ : effects_).volume = volume > 0 ? std::min(volume, 1.0F) : 0;
 }
 
-void Mixer::render(std::span<std::int16_t> samples) {
+void Mixer::renderMusic(std::span<std::int16_t> samples) {
+    render(samples, musicStream_, &Mixer::nextMusic);
+}
+
+void Mixer::renderEffects(std::span<std::int16_t> samples) {
+    render(samples, effectsStream_, &Mixer::nextEffects);
+}
+
+void Mixer::render(std::span<std::int16_t> samples, Stream& stream, SoundBlock (Mixer::*next)()) {
+    constexpr float kFullScale = std::numeric_limits<std::int16_t>::max();
     for (std::int16_t& sample : samples) {
-        if (delivered_ == kBlockSize)
-            mixBlock();
-        sample = mixed_[delivered_++];
+        if (stream.delivered == kBlockSize) {
+            const SoundBlock block = (this->*next)();
+            std::ranges::transform(block, stream.block.begin(), [](float value) {
+                return static_cast<std::int16_t>(kFullScale * limit(value));
+            });
+            stream.delivered = 0;
+        }
+        sample = stream.block[stream.delivered++];
     }
 }
 
@@ -58,15 +75,19 @@ void Mixer::Fader::apply(SoundBlock& block, float target) {
 
 SoundBlock Mixer::nextMusic() {
     if (waiting_ && music_.gain == 0) {
-        playing_.emplace(std::move(*waiting_));
+        playing_ = std::move(waiting_);
         waiting_.reset();
         music_.gain = music_.volume;
     }
     // Muted music waits where it is and costs no battery.
     if (!playing_ || (music_.gain == 0 && music_.volume == 0))
         return {};
+    // The next piece is made while this one fades.
+    (waiting_ ? waiting_ : playing_)->prepare(kPreparedPerBlock);
     SoundBlock block = playing_->nextBlock();
     music_.apply(block, waiting_ ? 0 : music_.volume);
+    for (float& sample : block)
+        sample *= kMusicLevel;
     return block;
 }
 
@@ -77,15 +98,6 @@ SoundBlock Mixer::nextEffects() {
         effects_.apply(block, effects_.volume);
     }
     return block;
-}
-
-void Mixer::mixBlock() {
-    constexpr float kFullScale = std::numeric_limits<std::int16_t>::max();
-    const SoundBlock music = nextMusic();
-    const SoundBlock effects = nextEffects();
-    for (std::size_t i = 0; i < kBlockSize; ++i)
-        mixed_[i] = static_cast<std::int16_t>(kFullScale * limit(kMusicLevel * music[i] + effects[i]));
-    delivered_ = 0;
 }
 
 } // namespace platform

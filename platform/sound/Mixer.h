@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Audio.h"
-#include "platform/sound/Synthesizer.h"
+#include "platform/sound/MusicLoop.h"
 
 #include <optional>
 #include <span>
@@ -9,7 +9,8 @@
 
 namespace platform {
 
-/// Joins the music and the tap sound into the stream a device plays. It belongs to one thread.
+/// Makes the two streams that a device plays: the music, which is known well ahead and may be buffered
+/// long, and the tap sound, which must be heard at once. It belongs to one thread.
 class Mixer {
 public:
     /// Fades out whatever is playing, then starts the score from its beginning.
@@ -17,8 +18,11 @@ public:
     void playTap();
     void setVolume(AudioChannel channel, float volume);
 
-    /// Fills `samples`, of any length, with what comes next.
-    void render(std::span<std::int16_t> samples);
+    /// Fill `samples`, of any length, with what comes next.
+    void renderMusic(std::span<std::int16_t> samples);
+    void renderEffects(std::span<std::int16_t> samples);
+    /// Once it is false, the effects are silent until the next tap.
+    bool tapSounds() const { return !taps_.empty(); }
 
 private:
     /// A volume that moves gradually, because a jump would click.
@@ -29,17 +33,23 @@ private:
         void apply(SoundBlock& block, float target);
     };
 
+    /// The samples of one stream, made a block at a time.
+    struct Stream {
+        std::array<std::int16_t, kBlockSize> block{};
+        std::size_t delivered = kBlockSize;
+    };
+
     SoundBlock nextMusic();
     SoundBlock nextEffects();
-    void mixBlock();
+    void render(std::span<std::int16_t> samples, Stream& stream, SoundBlock (Mixer::*next)());
 
-    std::optional<Synthesizer> playing_;
-    std::optional<Score> waiting_;
+    std::optional<MusicLoop> playing_;
+    std::optional<MusicLoop> waiting_;
     std::vector<StruckVoice> taps_;
     Fader music_;
     Fader effects_;
-    std::array<std::int16_t, kBlockSize> mixed_{};
-    std::size_t delivered_ = kBlockSize;
+    Stream musicStream_;
+    Stream effectsStream_;
 };
 
 } // namespace platform

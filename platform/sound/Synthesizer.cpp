@@ -5,8 +5,14 @@
 #include <utility>
 
 namespace platform {
+namespace {
 
-Synthesizer::Synthesizer(Score score) : score_(std::move(score)) {}
+/// Long enough for the room's echo to fall below the quietest sample.
+constexpr float kEchoSeconds = 3;
+
+} // namespace
+
+Synthesizer::Synthesizer(Score score) : score_(std::move(score)), echoSeconds_(kEchoSeconds) {}
 
 SoundBlock Synthesizer::nextBlock() {
     startDueNotes();
@@ -15,15 +21,16 @@ SoundBlock Synthesizer::nextBlock() {
     playVoices(flutes_, block);
     room_.process(block);
     position_ += kBlockSeconds;
+    if (nextNote_ == score_.notes.size() && struck_.empty() && flutes_.empty())
+        echoSeconds_ -= kBlockSeconds;
     return block;
 }
 
+bool Synthesizer::finished() const {
+    return echoSeconds_ <= 0;
+}
+
 void Synthesizer::startDueNotes() {
-    // Only the score starts over. Voices and the room ring on, which hides the join.
-    if (nextNote_ == score_.notes.size() && position_ >= score_.seconds) {
-        position_ -= score_.seconds;
-        nextNote_ = 0;
-    }
     for (; nextNote_ < score_.notes.size() && score_.notes[nextNote_].start <= position_; ++nextNote_) {
         const Note& note = score_.notes[nextNote_];
         if (note.instrument == Instrument::Flute)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <complex>
 #include <fstream>
 #include <set>
@@ -22,10 +23,16 @@ Score heldFlute() {
     return scoreOf("part flute octave 3 level 100\n1 -");
 }
 
+/// Both streams, as the device adds them up.
 Samples listen(Mixer& mixer, float seconds) {
-    Samples samples(static_cast<std::size_t>(seconds * kSampleRate));
-    mixer.render(samples);
-    return samples;
+    Samples music(static_cast<std::size_t>(seconds * kSampleRate));
+    Samples effects(music.size());
+    mixer.renderMusic(music);
+    mixer.renderEffects(effects);
+    std::ranges::transform(music, effects, music.begin(), [](int one, int other) {
+        return static_cast<std::int16_t>(std::clamp(one + other, -32768, 32767));
+    });
+    return music;
 }
 
 Samples play(const Score& score, float seconds) {
@@ -137,6 +144,54 @@ TEST(Sound, LoopingChangingPieceAndMutingDoNotClick) {
         record(0.301F);
     }
     EXPECT_LT(largestJump(heard), smooth * 3 / 2);
+}
+
+double loudness(std::span<const std::int16_t> samples) {
+    double sum = 0;
+    for (const double sample : samples)
+        sum += sample * sample;
+    return std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+TEST(Sound, WhatRingsAtTheEndOfTheLoopCarriesIntoItsStartOnceItHasPlayed) {
+    // A bell struck on the last beat is still ringing several rounds later, over the silent first beat.
+    Mixer mixer;
+    mixer.playMusic(scoreOf("part bell octave 4 level 100\n0 1"));
+    const std::size_t round = 2 * std::size_t{kSampleRate};
+    const std::size_t moment = kSampleRate / 50;
+    const Samples heard = listen(mixer, 5 * 2);
+    EXPECT_EQ(peak(std::span(heard).first(round / 2)), 0) << "the first round starts from silence";
+    for (std::size_t start = round; start < heard.size(); start += round) {
+        SCOPED_TRACE(start / round);
+        const double before = loudness(std::span(heard).subspan(start - moment, moment));
+        EXPECT_GT(before, 300);
+        EXPECT_NEAR(loudness(std::span(heard).subspan(start, moment)), before, before / 10);
+    }
+    EXPECT_TRUE(std::ranges::equal(std::span(heard).subspan(3 * round, round),
+                                   std::span(heard).subspan(4 * round, round)));
+}
+
+TEST(Sound, ANewPieceTakesOverWithinTheFade) {
+    Mixer mixer;
+    mixer.playMusic(heldFlute());
+    listen(mixer, 1);
+    mixer.playMusic(scoreOf("part flute octave 5 level 100\n1 -"));
+    const Samples heard = listen(mixer, 0.6F);
+    const Samples faded(heard.begin() + kSampleRate * 16 / 100, heard.end());
+    EXPECT_GT(strengthAt(faded, 880), 20 * strengthAt(faded, 220));
+}
+
+TEST(Sound, ATapSoundsAtOnceAndItsStreamFallsSilentAfterIt) {
+    Mixer mixer;
+    mixer.playMusic(heldFlute());
+    mixer.playTap();
+    EXPECT_TRUE(mixer.tapSounds());
+    Samples effects(kSampleRate / 2);
+    mixer.renderEffects(effects);
+    EXPECT_GT(peak(std::span(effects).first(kSampleRate / 200)), 3000);
+    EXPECT_FALSE(mixer.tapSounds());
+    mixer.renderEffects(effects);
+    EXPECT_EQ(peak(effects), 0);
 }
 
 TEST(Sound, PlayingAPieceAgainRestartsIt) {
