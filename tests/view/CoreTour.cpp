@@ -1,6 +1,10 @@
 #include "view/Tour.h"
 
+#include "Core/CunDangManager.h"
 #include "Core/GameUIManager.h"
+#include "Core/SaveManager.h"
+#include "platform/Serializer.h"
+#include "platform/Storage.h"
 
 namespace {
 
@@ -15,8 +19,13 @@ TEST_F(CoreTour, StartScreen) {
     tap("加群");
     shotWithToasts("start-groups");
     back();
+    // A save left by another version of the game.
+    platform::storage::replace(CunDangManager::pathOf(1),
+                               platform::detail::sealed(SaveManager::version() + 1, "\1"));
     tap("继续游戏");
     shot("start-load");
+    tap("存档1");
+    shotWithToasts("start-load-other-version");
 }
 
 TEST_F(CoreTour, FirstMonth) {
