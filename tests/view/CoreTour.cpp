@@ -20,8 +20,8 @@ TEST_F(CoreTour, StartScreen) {
     shotWithToasts("start-groups");
     back();
     // A save left by another version of the game.
-    platform::storage::replace(CunDangManager::pathOf(1),
-                               platform::detail::sealed(SaveManager::version() + 1, "\1"));
+    ASSERT_TRUE(platform::storage::replace(CunDangManager::pathOf(1),
+                                           platform::detail::sealed(SaveManager::version() + 1, "\1")));
     tap("继续游戏");
     shot("start-load");
     tap("存档1");
