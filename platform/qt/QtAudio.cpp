@@ -15,9 +15,11 @@
 namespace platform::qt {
 namespace {
 
-/// Music is known well ahead, so a long buffer lets the device wake the game seldom. A change of piece is
-/// heard when this has played out.
-constexpr qint64 kMusicBufferMicroseconds = 500'000;
+/// Music is known well ahead, so a longer buffer than the tap's lets the device wake the game less often. But
+/// a change of piece or of its volume is heard only after what is buffered has played out (dropping it would
+/// leave a gap in the sound), so the buffer stays short enough for a change to be over within a quarter of a
+/// second.
+constexpr qint64 kMusicBufferMicroseconds = 200'000;
 /// Short enough for a tap to sound prompt, long enough to ride out a late wake-up.
 constexpr qint64 kEffectsBufferMicroseconds = 80'000;
 constexpr qint64 kSampleBytes = sizeof(std::int16_t);
