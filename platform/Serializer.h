@@ -136,7 +136,7 @@ std::string shapeOf(Record& record) {
 template <class Value>
 void load(cereal::PortableBinaryInputArchive& archive, Checked<Value>& field) {
     archive(field.value);
-    if (!field.legal(static_cast<std::int64_t>(field.value)))
+    if (!field.legal.holds(static_cast<std::int64_t>(field.value)))
         throw cereal::Exception("a value that the rules cannot take");
 }
 

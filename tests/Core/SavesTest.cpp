@@ -48,10 +48,10 @@ struct Scrambler {
     void scramble(platform::Checked<Value>& field) {
         const auto value = static_cast<Amount>(field.value);
         for (const Amount other : {value + 1 + ++count % 2, value + 1, value - 1, value - 2})
-            if (field.legal(other))
+            if (field.legal.holds(other))
                 return void(field.value = static_cast<Value>(other));
         for (Amount other = 0; other <= kLastCityId; ++other)
-            if (field.legal(other))
+            if (field.legal.holds(other))
                 return void(field.value = static_cast<Value>(other));
     }
 

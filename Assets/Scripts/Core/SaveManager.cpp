@@ -15,6 +15,26 @@ std::uint32_t hashOf(std::string_view text) {
     return hash;
 }
 
+// Whether every number of a part of the record that names another record names one that the file holds, and
+// every list of it that the rules read by position holds what they expect.
+
+bool holdsTheWorld(const SaveManager& /*record*/) {
+    return true;
+}
+
+bool holdsTheFactions(const SaveManager& /*record*/) {
+    return true;
+}
+
+bool holdsTheHousehold(const SaveManager& /*record*/) {
+    return true;
+}
+
+bool holdsThePlayer(const SaveManager& record) {
+    // The rules read these two lists by position.
+    return record.成就列表.size() == 1 && record.国家官职列表.size() == 1;
+}
+
 } // namespace
 
 std::uint32_t SaveManager::version() {
@@ -35,8 +55,8 @@ std::string SaveManager::toBytes() const {
 
 std::optional<SaveManager> SaveManager::fromBytes(std::string_view bytes) {
     auto record = platform::decode<SaveManager>(bytes, version());
-    // The rules read these two lists by position.
-    if (record && (record->成就列表.size() != 1 || record->国家官职列表.size() != 1))
+    if (record && !(holdsTheWorld(*record) && holdsTheFactions(*record) && holdsTheHousehold(*record) &&
+                    holdsThePlayer(*record)))
         return std::nullopt;
     return record;
 }

@@ -159,7 +159,7 @@ private:
     }
 
     template <class Archive, class Value>
-    static void transfer(Archive& archive, Value& value, bool (*legal)(std::int64_t)) {
+    static void transfer(Archive& archive, Value& value, platform::Range legal) {
         archive(platform::checked(value, legal));
     }
 };

@@ -38,9 +38,7 @@ constexpr auto isFactionId = platform::within<kOwnFactionId, kLordCount>;
 constexpr auto isProvince = platform::within<0, kProvinceCount - 1>;
 constexpr auto isCityId = platform::within<kFirstCityId, kLastCityId>;
 /// A city's ID, or 0 for none.
-inline bool isCityIdOrNone(std::int64_t id) {
-    return id == 0 || isCityId(id);
-}
+constexpr auto isCityIdOrNone = platform::orNone(isCityId);
 
 // The last option of a list's filter. Each option before it is a province's number or a faction's ID.
 constexpr int kAllProvinces = kProvinceCount;
