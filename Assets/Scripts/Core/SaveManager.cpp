@@ -26,7 +26,15 @@ bool holdsTheFactions(const SaveManager& /*record*/) {
     return true;
 }
 
-bool holdsTheHousehold(const SaveManager& /*record*/) {
+bool holdsTheCourt(const SaveManager& /*record*/) {
+    return true;
+}
+
+bool holdsTheFamily(const SaveManager& /*record*/) {
+    return true;
+}
+
+bool holdsTheTrades(const SaveManager& /*record*/) {
     return true;
 }
 
@@ -55,8 +63,8 @@ std::string SaveManager::toBytes() const {
 
 std::optional<SaveManager> SaveManager::fromBytes(std::string_view bytes) {
     auto record = platform::decode<SaveManager>(bytes, version());
-    if (record && !(holdsTheWorld(*record) && holdsTheFactions(*record) && holdsTheHousehold(*record) &&
-                    holdsThePlayer(*record)))
+    if (record && !(holdsTheWorld(*record) && holdsTheFactions(*record) && holdsTheCourt(*record) &&
+                    holdsTheFamily(*record) && holdsTheTrades(*record) && holdsThePlayer(*record)))
         return std::nullopt;
     return record;
 }
