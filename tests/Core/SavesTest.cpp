@@ -53,6 +53,7 @@ struct Scrambler {
         for (Amount other = 0; other <= kLastCityId; ++other)
             if (field.legal.holds(other))
                 return void(field.value = static_cast<Value>(other));
+        field.value = static_cast<Value>(field.legal.first);
     }
 
     template <class Value>
@@ -70,6 +71,16 @@ struct Scrambler {
 SaveManager scrambledGame() {
     SaveManager record = CunDangManager::创建存档();
     Scrambler{}(record);
+    // Numbers handed out by a counter, and dates that follow another, put back in step.
+    钱庄属性& deposit = record.系统钱庄存款列表.back();
+    钱庄属性& otherDeposit = record.商业钱庄存款列表.back();
+    otherDeposit.序号 = deposit.序号 + 1;
+    record.存款序号基数 = otherDeposit.序号 + 1;
+    for (钱庄属性* each : {&deposit, &otherDeposit})
+        each->到期年份 = each->存入年份 + 1;
+    贸易商队属性& caravan = record.我的商队列表.back();
+    caravan.状态 = CaravanStatus::Travelling;
+    record.商队序号基数 = std::max(record.商队序号基数, caravan.序号 + 1);
     record.死亡状态 = false;
     record.健康值 = record.心情值 = 50;
     return record;

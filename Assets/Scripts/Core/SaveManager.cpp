@@ -1,7 +1,12 @@
 #include "Core/SaveManager.h"
 
 #include "Core/Text.h"
+#include "Household/BaiYeManager/Banks.h"
+#include "Household/MaoYiManager/Caravans.h"
 #include "platform/Serializer.h"
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -34,8 +39,47 @@ bool holdsTheFamily(const SaveManager& /*record*/) {
     return true;
 }
 
-bool holdsTheTrades(const SaveManager& /*record*/) {
+/// Whether the numbers are each below the counter that handed them out, and none was handed out twice.
+template <class Record>
+bool areHandedOutBy(int counter, std::initializer_list<const std::vector<Record>*> lists) {
+    std::set<int> seen;
+    for (const std::vector<Record>* list : lists)
+        for (const Record& each : *list)
+            if (each.序号 >= counter || !seen.insert(each.序号).second)
+                return false;
     return true;
+}
+
+/// Whether the countdown fits what the caravan is doing: its journey, its captivity, or nothing.
+bool isOnItsWay(const 贸易商队属性& caravan) {
+    using enum CaravanStatus;
+    const caravans::Route* route = caravans::findRoute(caravan.目的地);
+    switch (caravan.状态) {
+    case Travelling: return route && caravan.到达时间 >= 1 && caravan.到达时间 <= route->days.most;
+    case Held: return !route && caravan.到达时间 >= 1 && caravan.到达时间 <= caravans::kDaysOfCaptivity;
+    case Standby: return !route && caravan.到达时间 == 0;
+    }
+    return false;
+}
+
+bool holdsTheTrades(const SaveManager& record) {
+    // Both banks draw their numbers from one counter.
+    if (!areHandedOutBy(record.存款序号基数, {&record.系统钱庄存款列表, &record.商业钱庄存款列表}) ||
+        !areHandedOutBy(record.商队序号基数, {&record.我的商队列表}))
+        return false;
+    const auto maturesAYearOn = [](const 钱庄属性& deposit) {
+        return deposit.到期年份 == maturityYearOf(deposit.存入年份);
+    };
+    if (!std::ranges::all_of(record.系统钱庄存款列表, maturesAYearOn) ||
+        !std::ranges::all_of(record.商业钱庄存款列表, maturesAYearOn))
+        return false;
+    // The pledge and the days are read only while there is a debt, and the pledge is returned with its end.
+    const bool owes = record.借款剩余还款钱数 > 0;
+    if (owes ? record.借款抵押农田数 < 1 : record.借款抵押农田数 != 0 || record.借款剩余还款天数 != 0)
+        return false;
+    return std::ranges::all_of(record.我的商队列表, [](const 贸易商队属性& caravan) {
+        return caravan.headcount() <= caravans::kFullCrew && isOnItsWay(caravan);
+    });
 }
 
 bool holdsThePlayer(const SaveManager& record) {

@@ -27,7 +27,7 @@
 /// flag is always 0 or 1, and a record declares the legal values of its own fields.
 #define SAVED_FIELDS(FIELD)                                                                                  \
     FIELD(BaiYeManager, 系统钱庄存款列表, anyValue)                                                          \
-    FIELD(BaiYeManager, 存款序号基数, anyValue)                                                              \
+    FIELD(BaiYeManager, 存款序号基数, isDepositNumber)                                                       \
     FIELD(CityData, 城池列表, anyValue)                                                                      \
     FIELD(JiaZuManager, 我的家族_钱财, anyValue)                                                             \
     FIELD(JiaZuManager, 我的家族_粮食, anyValue)                                                             \
@@ -74,13 +74,13 @@
     FIELD(XingDongManager, 行动次数, anyValue)                                                               \
     FIELD(PlayerData, 我的位置, isCityId)                                                                    \
     FIELD(MaoYiManager, 我的商队列表, anyValue)                                                              \
-    FIELD(MaoYiManager, 贸易获批出行次数, anyValue)                                                          \
-    FIELD(MaoYiManager, 贸易影响_西域, anyValue)                                                             \
-    FIELD(MaoYiManager, 贸易影响_塞北, anyValue)                                                             \
-    FIELD(MaoYiManager, 贸易影响_南洋, anyValue)                                                             \
-    FIELD(MaoYiManager, 贸易影响_东洋, anyValue)                                                             \
-    FIELD(MaoYiManager, 宝珠, anyValue)                                                                      \
-    FIELD(MaoYiManager, 商队序号基数, anyValue)                                                              \
+    FIELD(MaoYiManager, 贸易获批出行次数, platform::from<0>)                                                 \
+    FIELD(MaoYiManager, 贸易影响_西域, caravans::isInfluence)                                                \
+    FIELD(MaoYiManager, 贸易影响_塞北, caravans::isInfluence)                                                \
+    FIELD(MaoYiManager, 贸易影响_南洋, caravans::isInfluence)                                                \
+    FIELD(MaoYiManager, 贸易影响_东洋, caravans::isInfluence)                                                \
+    FIELD(MaoYiManager, 宝珠, platform::from<0>)                                                             \
+    FIELD(MaoYiManager, 商队序号基数, caravans::isCaravanNumber)                                             \
     FIELD(JiaZuManager, 我的家族_农田, anyValue)                                                             \
     FIELD(JiaZuManager, 我的家族_房屋, anyValue)                                                             \
     FIELD(JiaZuManager, 我的家族_管家, anyValue)                                                             \
@@ -105,10 +105,10 @@
     FIELD(ShiLiData, 玩家可征兵次数, anyValue)                                                               \
     FIELD(CityData, 已游历地点, anyValue)                                                                    \
     FIELD(LordData, 武将数值增长次数, anyValue)                                                              \
-    FIELD(BaiYeManager, 擂台比武次数, anyValue)                                                              \
-    FIELD(BaiYeManager, 借款抵押农田数, anyValue)                                                            \
-    FIELD(BaiYeManager, 借款剩余还款钱数, anyValue)                                                          \
-    FIELD(BaiYeManager, 借款剩余还款天数, anyValue)                                                          \
+    FIELD(BaiYeManager, 擂台比武次数, isArenaEntries)                                                        \
+    FIELD(BaiYeManager, 借款抵押农田数, platform::from<0>)                                                   \
+    FIELD(BaiYeManager, 借款剩余还款钱数, platform::from<0>)                                                 \
+    FIELD(BaiYeManager, 借款剩余还款天数, isLoanDays)                                                        \
     FIELD(CunDangManager, 是否开启自动存档, anyValue)                                                        \
     FIELD(GuanZhiManager, 俸禄收取渠道, isSalaryChannel)                                                     \
     FIELD(ShiLiManager, 当前皇帝代数, anyValue)                                                              \

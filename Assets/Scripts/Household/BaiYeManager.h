@@ -2,6 +2,10 @@
 
 #include "Core/Arithmetic.h"
 #include "Core/ListItem.h"
+#include "Core/TimeManager.h"
+#include "Household/BaiYeManager/Arena.h"
+#include "Household/BaiYeManager/Loans.h"
+#include "platform/Checked.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 
@@ -9,6 +13,13 @@ enum class Bank { System = 1, Commercial = 2 };
 enum class Treatment { Needles = 1, Herbs = 2, Physician = 3 };
 enum class MarketSide { Buy = 1, Sell = 2 };
 enum class SmithyWare { Sabre = 1, Armour = 2, Bow = 3, Ram = 4, Catapult = 5 };
+
+constexpr Amount kLeastDeposit = 1000;
+
+/// Deposit numbers are handed out from 1.
+constexpr auto isDepositNumber = platform::from<1>;
+constexpr auto isLoanDays = platform::within<0, kLoanDays>;
+constexpr auto isArenaEntries = platform::within<0, kArenaEntries>;
 
 /// A deposit in one of the two banks.
 struct 钱庄属性 {
@@ -22,7 +33,10 @@ struct 钱庄属性 {
 
     template <class Archive>
     void serialize(Archive& archive) {
-        archive(序号, 存款额, 存入年份, 存入月份, 存入日份, 到期年份, 是否可取);
+        using platform::checked;
+        // The commercial bank's losses never take a deposit below its least.
+        archive(checked(序号, isDepositNumber), checked(存款额, platform::from<kLeastDeposit>), 存入年份,
+                checked(存入月份, isMonth), checked(存入日份, isDayOfAMonth), 到期年份, 是否可取);
     }
 };
 
@@ -172,6 +186,8 @@ private:
     void 系统钱庄_存入逻辑() { makeDeposit(Bank::System); }
     void 商业钱庄_存入逻辑() { makeDeposit(Bank::Commercial); }
     void makeDeposit(Bank bank);
+    /// Numbers are never given twice, so the last one that the counter holds is never given.
+    bool hasDepositNumberLeft() const { return 存款序号基数 < std::numeric_limits<int>::max(); }
     int 存款序号计算() { return 存款序号基数++; }
     void 刷新存款列表(Bank bank);
 

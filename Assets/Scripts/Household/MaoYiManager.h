@@ -2,6 +2,7 @@
 
 #include "Core/Arithmetic.h"
 #include "Core/ListItem.h"
+#include "Core/TimeManager.h"
 #include "platform/Checked.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
@@ -11,6 +12,21 @@ enum class TradeRoute { None, West, North, South, East };
 enum class CrewRole { Member = 1, Guard = 2 };
 enum class CrewChange { HireMember = 1, HireGuard = 2, DismissMember = 3, DismissGuard = 4 };
 enum class CargoChange { Load = 1, Unload = 2 };
+
+namespace caravans {
+
+constexpr int kFullCrew = 50;
+constexpr Amount kMostCargo = 500'000;
+constexpr int kMostInfluence = 100;
+/// The most days that a caravan waits for anything: the longest journey, or its captivity.
+constexpr int kLongestWait = 185;
+
+constexpr auto isCrew = platform::within<0, kFullCrew>;
+constexpr auto isInfluence = platform::within<0, kMostInfluence>;
+/// Numbers are handed out from 1.
+constexpr auto isCaravanNumber = platform::from<1>;
+
+} // namespace caravans
 
 /// A caravan.
 struct 贸易商队属性 {
@@ -29,11 +45,15 @@ struct 贸易商队属性 {
 
     template <class Archive>
     void serialize(Archive& archive) {
+        using namespace caravans;
         using platform::checked;
         using platform::within;
-        archive(序号, 携带总值, 成员, 护卫, checked(目的地, within<TradeRoute::None, TradeRoute::East>),
-                到达时间, checked(状态, within<CaravanStatus::Standby, CaravanStatus::Held>), 出发年, 出发月,
-                出发日);
+        archive(checked(序号, isCaravanNumber), checked(携带总值, within<0, kMostCargo>),
+                checked(成员, isCrew), checked(护卫, isCrew),
+                checked(目的地, within<TradeRoute::None, TradeRoute::East>),
+                checked(到达时间, within<0, kLongestWait>),
+                checked(状态, within<CaravanStatus::Standby, CaravanStatus::Held>), 出发年,
+                checked(出发月, isMonthOrNone), checked(出发日, platform::orNone(isDayOfAMonth)));
     }
 };
 
@@ -163,6 +183,8 @@ private:
 
     // Forming.cpp
     void 组建商队_组建逻辑();
+    /// Numbers are never given twice, so the last one that the counter holds is never given.
+    bool hasCaravanNumberLeft() const { return 商队序号基数 < std::numeric_limits<int>::max(); }
     int 商队序号计算() { return 商队序号基数++; }
     void 商队详情_解散商队逻辑();
 

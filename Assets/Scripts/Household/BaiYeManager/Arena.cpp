@@ -17,7 +17,7 @@ constexpr Amount kStrongestOpponent = 2;
 
 void BaiYeManager::恢复比武次数() {
     if (TimeManager::isToday(kArenaMonth, 1))
-        擂台比武次数 = 1;
+        擂台比武次数 = kArenaEntries;
 }
 
 void BaiYeManager::擂台_参赛() {

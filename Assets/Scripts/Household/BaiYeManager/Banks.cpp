@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::string_view kNoAmount = "请输入存款金额！";
+constexpr std::string_view kNoNumberLeft = "钱庄已无法再受理新的存款！";
 
 std::string_view maturityOf(const 钱庄属性& deposit) {
     return deposit.是否可取 ? "已到期" : "未到期";
@@ -109,6 +110,8 @@ void BaiYeManager::makeDeposit(Bank bank) {
         return GameUIManager::弹出提示(join("每次存款至少存入", kLeastDeposit, "铢！"));
     if (player().钱 < *charge)
         return GameUIManager::弹出提示(join("您的钱不足", *charge, "铢！"));
+    if (!hasDepositNumberLeft())
+        return GameUIManager::弹出提示(kNoNumberLeft);
 
     lose(player().钱, *charge);
     const TimeManager& today = *TimeManager::Instance;
@@ -119,7 +122,7 @@ void BaiYeManager::makeDeposit(Bank bank) {
             .存入年份 = today.年,
             .存入月份 = today.月,
             .存入日份 = today.日,
-            .到期年份 = today.年 + 1,
+            .到期年份 = maturityYearOf(today.年),
         });
     GameUIManager::弹出提示(terms.receipt);
     input.clear();

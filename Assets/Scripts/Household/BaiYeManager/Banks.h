@@ -4,12 +4,15 @@
 
 #include <array>
 
-constexpr Amount kLeastDeposit = 1000;
-
 // Each month the commercial bank may lose a part of a large deposit that has not matured.
 constexpr Amount kLeastDepositAtRisk = 80'000;
 constexpr int kBankLossOdds = 13; ///< One chance in this many.
 constexpr double kBankLossShare = 0.02;
+
+/// A deposit matures a year after the year it was made in.
+constexpr int maturityYearOf(int year) {
+    return saturated<int>(Amount{year} + 1);
+}
 
 struct BankTerms {
     Bank bank;

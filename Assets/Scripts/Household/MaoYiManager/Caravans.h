@@ -5,17 +5,17 @@
 #include "Core/Lookup.h"
 #include "Household/MaoYiManager.h"
 
+#include <algorithm>
 #include <array>
 
 namespace caravans {
 
 constexpr int kMostCaravans = 30;
-constexpr int kFullCrew = 50;
 constexpr Amount kLeastCargo = 500;
-constexpr Amount kMostCargo = 500'000;
+/// Days left to pay the ransom of a caravan taken by robbers.
+constexpr int kDaysOfCaptivity = 20;
 /// From this cargo on, an arrival raises the influence on its route.
 constexpr Amount kInfluentialCargo = 50'000;
-constexpr int kMostInfluence = 100;
 /// From this cargo on, the bulk bonus is at its highest and the northern route yields a pearl.
 constexpr Amount kGreatCargo = 200'000;
 
@@ -110,6 +110,10 @@ inline constexpr std::array<Route, 4> kRoutes{{
         .influence = &MaoYiManager::贸易影响_东洋,
     },
 }};
+
+static_assert(std::ranges::max(kRoutes, {}, [](const Route& route) { return route.days.most; }).days.most ==
+                  kLongestWait &&
+              kDaysOfCaptivity <= kLongestWait);
 
 /// Null for `TradeRoute::None`.
 inline const Route* findRoute(TradeRoute id) {

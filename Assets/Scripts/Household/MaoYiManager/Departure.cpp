@@ -70,7 +70,7 @@ void MaoYiManager::增加贸易出行次数逻辑() const {
 }
 
 void MaoYiManager::grantExtraTrip() {
-    ++贸易获批出行次数;
+    gain(贸易获批出行次数, 1);
     GameUIManager::弹出提示("观看完毕，贸易获批出行次数+1！");
     刷新UI();
 }

@@ -91,6 +91,8 @@ void MaoYiManager::组建商队_组建() const {
 void MaoYiManager::组建商队_组建逻辑() {
     if (player().钱 < formingCost())
         return GameUIManager::弹出提示(kNoMoney);
+    if (!hasCaravanNumberLeft())
+        return GameUIManager::弹出提示("已无法再组建新的商队！");
     lose(player().钱, formingCost());
     我的商队列表.push_back(
         {.序号 = 商队序号计算(), .成员 = 临时缓存_商队成员人数, .护卫 = 临时缓存_商队护卫人数});

@@ -16,7 +16,6 @@ namespace {
 constexpr Range kPerilousDays{5, 15};
 constexpr Range kRiskDraw{0, 100};
 constexpr float kWeatherLoss = 0.1F;
-constexpr int kDaysOfCaptivity = 20;
 
 constexpr double kSaleShare = 0.92;
 constexpr Range kEarningsPerMember{8, 15};

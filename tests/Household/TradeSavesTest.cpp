@@ -1,0 +1,191 @@
+// The numbers of the banks, the loan office, the arena and the caravans in a save, written with the right
+// version and checksum: those that play cannot make are refused whole, and those at the ends of what it can
+// make load, play and save again.
+
+#include "support/GameTest.h"
+
+#include "Core/RestRictManager.h"
+#include "Core/SaveManager.h"
+#include "Household/BaiYeManager.h"
+#include "Household/MaoYiManager/Caravans.h"
+#include "platform/Storage.h"
+
+namespace {
+
+namespace storage = platform::storage;
+using enum CaravanStatus;
+using enum TradeRoute;
+using caravans::kDaysOfCaptivity;
+using caravans::kFullCrew;
+using caravans::kMostCargo;
+using caravans::kMostInfluence;
+
+constexpr const char* kDamaged = "该存档已损坏，无法读取！";
+constexpr int kMostInt = std::numeric_limits<int>::max();
+constexpr Amount kMostAmount = std::numeric_limits<Amount>::max();
+
+using Change = std::function<void(SaveManager&)>;
+
+class TradeSaves : public GameTest {
+protected:
+    /// A founder with a deposit in each bank, a loan, and a caravan at home, one on the road and one held,
+    /// each number at an end of what play makes of it.
+    void SetUp() override {
+        startGame(kFounder);
+        BaiYeManager& bank = *BaiYeManager::Instance;
+        bank.系统钱庄存款列表 = {{1, kLeastDeposit, 201, 9, 1, 202, false}};
+        bank.商业钱庄存款列表 = {{2, kMostAmount, 200, 12, 31, 201, true}};
+        bank.存款序号基数 = 3;
+        bank.借款抵押农田数 = 1;
+        bank.借款剩余还款钱数 = kMostAmount;
+        bank.借款剩余还款天数 = kLoanDays;
+        bank.擂台比武次数 = kArenaEntries;
+        MaoYiManager& trade = *MaoYiManager::Instance;
+        trade.我的商队列表 = {
+            {.序号 = 1, .成员 = kFullCrew},
+            {2, kMostCargo, 0, kFullCrew, West, 185, Travelling, 201, 8, 31},
+            {3, 0, 25, 25, None, kDaysOfCaptivity, Held, 201, 1, 1},
+        };
+        trade.商队序号基数 = 4;
+        trade.贸易影响_西域 = kMostInfluence;
+        trade.宝珠 = trade.贸易获批出行次数 = kMostInt;
+        sound_ = CunDangManager::创建存档();
+    }
+
+    /// Writes the changed record into slot 1 of a fresh launch. Returns its bytes.
+    std::string writeChanged(const Change& change) {
+        SaveManager record = sound_;
+        change(record);
+        std::string bytes = record.toBytes();
+        EXPECT_TRUE(storage::replace(CunDangManager::pathOf(1), bytes));
+        return bytes;
+    }
+
+    static std::string fileOf(int slot) { return storage::read(CunDangManager::pathOf(slot)).value_or(""); }
+
+    static BaiYeManager& bank() { return *BaiYeManager::Instance; }
+    static MaoYiManager& trade() { return *MaoYiManager::Instance; }
+
+    SaveManager sound_;
+};
+
+TEST_F(TradeSaves, TheEndsOfWhatPlayMakesLoadPlayAndSaveAgain) {
+    writeChanged([](SaveManager&) {});
+    relaunch();
+    load();
+    dismissNotices();
+    passDays(1);
+    EXPECT_EQ(bank().借款剩余还款天数, kLoanDays - 1);
+    EXPECT_EQ(trade().我的商队列表[1].到达时间, 184);
+    EXPECT_EQ(trade().我的商队列表[2].到达时间, kDaysOfCaptivity - 1);
+
+    player().钱 = 0;
+    tap("百业");
+    tap("钱庄");
+    tap("商业钱庄");
+    tap("已到期");
+    tap("取出");
+    // The interest does not fit beside the principal: the payout stops at the end of the range.
+    EXPECT_THAT(toasts(), ElementsAre(join("您成功取出存款，本钱及利息一共获得钱*", kMostAmount, "铢！")));
+    EXPECT_EQ(player().钱, RestRictManager::kMostWealth);
+
+    backOut();
+    save();
+    const std::string saved = fileOf(1);
+    relaunch();
+    load();
+    EXPECT_EQ(CunDangManager::创建存档().toBytes(), saved);
+}
+
+TEST_F(TradeSaves, ANumberThatPlayCannotMakeIsRefusedWhole) {
+    const auto deposit = [](SaveManager& record) -> 钱庄属性& { return record.系统钱庄存款列表.front(); };
+    const auto caravan = [](SaveManager& record, std::size_t at) -> 贸易商队属性& {
+        return record.我的商队列表.at(at);
+    };
+    const std::vector<Change> changes{
+        // Deposits
+        [&](SaveManager& record) { deposit(record).序号 = 0; },
+        [&](SaveManager& record) { deposit(record).序号 = record.存款序号基数; },
+        [&](SaveManager& record) { deposit(record).序号 = record.商业钱庄存款列表.front().序号; },
+        [](SaveManager& record) { record.存款序号基数 = 0; },
+        [&](SaveManager& record) { deposit(record).存款额 = kLeastDeposit - 1; },
+        [&](SaveManager& record) { deposit(record).存入月份 = 13; },
+        [&](SaveManager& record) { deposit(record).存入日份 = 0; },
+        [&](SaveManager& record) { deposit(record).到期年份 = deposit(record).存入年份 + 2; },
+        // The loan
+        [](SaveManager& record) { record.借款剩余还款天数 = kLoanDays + 1; },
+        [](SaveManager& record) { record.借款剩余还款天数 = -1; },
+        [](SaveManager& record) { record.借款剩余还款钱数 = -1; },
+        [](SaveManager& record) { record.借款抵押农田数 = 0; },
+        [](SaveManager& record) { record.借款剩余还款钱数 = 0; },
+        [](SaveManager& record) { record.擂台比武次数 = kArenaEntries + 1; },
+        [](SaveManager& record) { record.擂台比武次数 = -1; },
+        // Caravans
+        [&](SaveManager& record) { caravan(record, 0).序号 = record.商队序号基数; },
+        [&](SaveManager& record) { caravan(record, 0).序号 = caravan(record, 1).序号; },
+        [](SaveManager& record) { record.商队序号基数 = 0; },
+        [&](SaveManager& record) { caravan(record, 1).携带总值 = kMostCargo + 1; },
+        [&](SaveManager& record) { caravan(record, 1).携带总值 = -1; },
+        [&](SaveManager& record) { caravan(record, 0).护卫 = 1; },
+        [&](SaveManager& record) { caravan(record, 0).成员 = -1; },
+        [&](SaveManager& record) { caravan(record, 1).到达时间 = std::numeric_limits<int>::min(); },
+        [&](SaveManager& record) { caravan(record, 1).到达时间 = 186; },
+        [&](SaveManager& record) { caravan(record, 1).目的地 = East; },
+        [&](SaveManager& record) { caravan(record, 1).目的地 = None; },
+        [&](SaveManager& record) { caravan(record, 1).到达时间 = 0; },
+        [&](SaveManager& record) { caravan(record, 2).到达时间 = kDaysOfCaptivity + 1; },
+        [&](SaveManager& record) { caravan(record, 2).目的地 = West; },
+        [&](SaveManager& record) { caravan(record, 0).到达时间 = 1; },
+        [&](SaveManager& record) { caravan(record, 1).出发月 = 13; },
+        [&](SaveManager& record) { caravan(record, 1).出发日 = 32; },
+        [](SaveManager& record) { record.贸易影响_西域 = kMostInfluence + 1; },
+        [](SaveManager& record) { record.贸易影响_东洋 = -1; },
+        [](SaveManager& record) { record.宝珠 = -1; },
+        [](SaveManager& record) { record.贸易获批出行次数 = -1; },
+    };
+    relaunch();
+    tap("继续游戏");
+
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        const std::string bytes = writeChanged(changes[change]);
+        tap("存档1");
+        EXPECT_THAT(toasts(), ElementsAre(kDamaged)) << change;
+        EXPECT_THAT(cities(), IsEmpty());
+        EXPECT_EQ(fileOf(1), bytes);
+    }
+}
+
+TEST_F(TradeSaves, ACounterAtItsLastNumberOpensNoDepositAndFormsNoCaravan) {
+    writeChanged([](SaveManager& record) { record.存款序号基数 = record.商队序号基数 = kMostInt; });
+    relaunch();
+    load();
+    dismissNotices();
+    player().钱 = 10'000;
+
+    tap("百业");
+    tap("钱庄");
+    tap("商业钱庄");
+    tap("存款");
+    type("1000");
+    tapAndConfirm("存入");
+    EXPECT_THAT(toasts(), ElementsAre("钱庄已无法再受理新的存款！"));
+    backOut();
+    tap("贸易");
+    tap("我的商队");
+    tap("组建商队");
+    for (int person = 0; person < kFullCrew; ++person)
+        tap("10铢");
+    tapAndConfirm("组建");
+    EXPECT_THAT(toasts(), ElementsAre("已无法再组建新的商队！"));
+    EXPECT_EQ(player().钱, 10'000);
+    EXPECT_EQ(bank().商业钱庄存款列表.size(), 1U);
+    EXPECT_EQ(trade().我的商队列表.size(), 3U);
+
+    backOut();
+    save();
+    relaunch();
+    load();
+    EXPECT_EQ(bank().存款序号基数, kMostInt);
+}
+
+} // namespace
