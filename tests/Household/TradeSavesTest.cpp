@@ -19,6 +19,7 @@ using caravans::kDaysOfCaptivity;
 using caravans::kFullCrew;
 using caravans::kMostCargo;
 using caravans::kMostInfluence;
+using testing::Field;
 
 constexpr const char* kDamaged = "该存档已损坏，无法读取！";
 constexpr int kMostInt = std::numeric_limits<int>::max();
@@ -34,8 +35,9 @@ protected:
         startGame(kFounder);
         BaiYeManager& bank = *BaiYeManager::Instance;
         bank.系统钱庄存款列表 = {{1, kLeastDeposit, 201, 9, 1, 202, false}};
-        bank.商业钱庄存款列表 = {{2, kMostAmount, 200, 12, 31, 201, true}};
-        bank.存款序号基数 = 3;
+        bank.商业钱庄存款列表 = {{2, kMostAmount, 200, 12, 31, 201, true},
+                                 {3, kMostAmount, 201, 9, 1, 202, false}};
+        bank.存款序号基数 = 4;
         bank.借款抵押农田数 = 1;
         bank.借款剩余还款钱数 = kMostAmount;
         bank.借款剩余还款天数 = kLoanDays;
@@ -74,11 +76,6 @@ TEST_F(TradeSaves, TheEndsOfWhatPlayMakesLoadPlayAndSaveAgain) {
     relaunch();
     load();
     dismissNotices();
-    passDays(1);
-    EXPECT_EQ(bank().借款剩余还款天数, kLoanDays - 1);
-    EXPECT_EQ(trade().我的商队列表[1].到达时间, 184);
-    EXPECT_EQ(trade().我的商队列表[2].到达时间, kDaysOfCaptivity - 1);
-
     player().钱 = 0;
     tap("百业");
     tap("钱庄");
@@ -88,8 +85,13 @@ TEST_F(TradeSaves, TheEndsOfWhatPlayMakesLoadPlayAndSaveAgain) {
     // The interest does not fit beside the principal: the payout stops at the end of the range.
     EXPECT_THAT(toasts(), ElementsAre(join("您成功取出存款，本钱及利息一共获得钱*", kMostAmount, "铢！")));
     EXPECT_EQ(player().钱, RestRictManager::kMostWealth);
-
     backOut();
+
+    passDays(60);
+    EXPECT_EQ(bank().借款剩余还款天数, kLoanDays - 60);
+    EXPECT_THAT(trade().我的商队列表,
+                ElementsAre(Field(&贸易商队属性::到达时间, 0), Field(&贸易商队属性::到达时间, 185 - 60)));
+
     save();
     const std::string saved = fileOf(1);
     relaunch();
@@ -178,7 +180,7 @@ TEST_F(TradeSaves, ACounterAtItsLastNumberOpensNoDepositAndFormsNoCaravan) {
     tapAndConfirm("组建");
     EXPECT_THAT(toasts(), ElementsAre("已无法再组建新的商队！"));
     EXPECT_EQ(player().钱, 10'000);
-    EXPECT_EQ(bank().商业钱庄存款列表.size(), 1U);
+    EXPECT_EQ(bank().商业钱庄存款列表.size(), 2U);
     EXPECT_EQ(trade().我的商队列表.size(), 3U);
 
     backOut();
