@@ -8,6 +8,7 @@
 #include "Core/SaveManager.h"
 #include "Household/BaiYeManager.h"
 #include "Household/MaoYiManager/Caravans.h"
+#include "Services/RewardManager.h"
 #include "platform/Storage.h"
 
 namespace {
@@ -188,6 +189,24 @@ TEST_F(TradeSaves, ACounterAtItsLastNumberOpensNoDepositAndFormsNoCaravan) {
     relaunch();
     load();
     EXPECT_EQ(bank().存款序号基数, kMostInt);
+}
+
+TEST_F(TradeSaves, ALateVideoAfterALoadAddsNoTripPastTheEnd) {
+    writeChanged([](SaveManager& record) { record.贸易获批出行次数 = kMostInt; });
+    trade().贸易获批出行次数 = 0;
+    tap("贸易");
+    tap("我的商队");
+    tapAndConfirm("增加次数");
+    skipVideo();
+    backOut();
+    tap("设置");
+    tapAndConfirm("返回主界面");
+    dismissNotices();
+    load();
+    dismissNotices();
+
+    run(&RewardManager::SendReward);
+    EXPECT_EQ(trade().贸易获批出行次数, kMostInt);
 }
 
 } // namespace
