@@ -6,6 +6,7 @@
 #include "Core/CunDangManager.h"
 #include "Core/Lookup.h"
 #include "Core/SaveManager.h"
+#include "Household/JiaZuManager/Terms.h"
 #include "platform/Storage.h"
 
 #include <limits>
@@ -77,11 +78,21 @@ TEST_F(HouseholdSaves, EachNumberLoadsAtTheEndsOfWhatPlayMakesAndIsRefusedPastTh
                 *stock = amount;
         };
     };
+    const auto harvest = [stocks](FarmlandUse use) {
+        return [stocks, use](SaveManager& record) {
+            stocks(std::numeric_limits<Amount>::max())(record);
+            record.我的家族_农田状态 = use;
+            record.月 = kHarvestMonth;
+            record.日 = kHarvestDay - 1;
+        };
+    };
     const int next = household().家族序号基数;
     const int grandmother = mother().序号;
     const std::vector<Case> cases{
         {"stocks at nought", stocks(0), true},
         {"stocks at the most", stocks(std::numeric_limits<Amount>::max()), true},
+        {"the most land, reaped on the eve of the harvest", harvest(FarmlandUse::Cultivated), true},
+        {"the most land, leased on the eve of the harvest", harvest(FarmlandUse::Leased), true},
         {"stocks below nought", stocks(-1), false},
         {"a palace", [](SaveManager& record) { record.我的家族_房屋 = 4; }, true},
         {"past a palace", [](SaveManager& record) { record.我的家族_房屋 = 5; }, false},
