@@ -81,6 +81,11 @@ SaveManager scrambledGame() {
     贸易商队属性& caravan = record.我的商队列表.back();
     caravan.状态 = CaravanStatus::Travelling;
     record.商队序号基数 = std::max(record.商队序号基数, caravan.序号 + 1);
+    // The added member is a concubine with a child on the way, under a number that the counter gave out.
+    家族属性& added = record.家族成员列表.back();
+    added.序号 = record.怀孕列表.back().怀孕成员ID = added.母亲序号 = record.家族序号基数 - 1;
+    added.关系序号 = Relation::Concubine;
+    added.父亲序号 = kPlayerId;
     record.死亡状态 = false;
     record.健康值 = record.心情值 = 50;
     return record;

@@ -2,6 +2,8 @@
 
 #include "Household/FamilyFixture.h"
 
+#include <limits>
+
 namespace {
 
 using testing::FieldsAre;
@@ -191,6 +193,15 @@ TEST_F(Marriage, OnlyADrawnCandidateCanBeMarriedAndOnlyOnce) {
     tap("纳妾");
     wed(Match::Concubine);
     EXPECT_THAT(members(), SizeIs(3));
+}
+
+TEST_F(Marriage, ACandidateMayBeAsOldAsThePlayerAllows) {
+    constexpr int kOldest = std::numeric_limits<int>::max();
+    player().年龄 = kOldest;
+    manage("纳妾");
+    draws.next({{0, 88, 3}, {0, 29, 2}, {16, kOldest, kOldest}});
+    tap("挑选");
+    EXPECT_THAT(screen(), HasSubstr(join("年龄:", kOldest, "岁")));
 }
 
 TEST_F(Marriage, ACandidateIsNotOnOfferAtTheNextVisit) {

@@ -6,6 +6,7 @@
 #include "platform/Serializer.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -35,8 +36,30 @@ bool holdsTheCourt(const SaveManager& /*record*/) {
     return true;
 }
 
-bool holdsTheFamily(const SaveManager& /*record*/) {
-    return true;
+bool holdsTheFamily(const SaveManager& record) {
+    // Rows, panels, mothers and pregnancies name a member by a number that the counter gave out once.
+    const auto givenOut = [&record](int number) { return number < record.家族序号基数; };
+    std::map<int, const 家族属性*> members;
+    for (const 家族属性& member : record.家族成员列表)
+        if (!givenOut(member.序号) || !members.emplace(member.序号, &member).second)
+            return false;
+    const auto isSpouse = [&members](int number) {
+        const auto member = members.find(number);
+        return member != members.end() && member->second->isSpouse();
+    };
+    for (const 家族属性& member : record.家族成员列表) {
+        // The living would never be counted dead again.
+        if (!member.isDead() && member.生命值 == kLifeOfTheDead)
+            return false;
+        // A son's mother stays in the family as long as he does.
+        if (member.母亲序号 != 0 && !isSpouse(member.母亲序号))
+            return false;
+    }
+    // Only a wife or a concubine carries a child, and one who has left the family keeps her number.
+    return std::ranges::all_of(record.怀孕列表, [&](const 怀孕属性& pregnancy) {
+        const int mother = pregnancy.怀孕成员ID;
+        return givenOut(mother) && (isSpouse(mother) || !members.contains(mother));
+    });
 }
 
 /// Whether the numbers are each below the counter that handed them out, and none was handed out twice.

@@ -15,6 +15,7 @@
 #include "Faction/ShiLiManager.h"
 #include "Household/BaiYeManager.h"
 #include "Household/JiaZuManager.h"
+#include "Household/JiaZuManager/Terms.h"
 #include "Household/MaoYiManager.h"
 #include "Household/ShopManager.h"
 #include "Services/ChengJiuManager.h"
@@ -29,10 +30,10 @@
     FIELD(BaiYeManager, 系统钱庄存款列表, anyValue)                                                          \
     FIELD(BaiYeManager, 存款序号基数, isDepositNumber)                                                       \
     FIELD(CityData, 城池列表, anyValue)                                                                      \
-    FIELD(JiaZuManager, 我的家族_钱财, anyValue)                                                             \
-    FIELD(JiaZuManager, 我的家族_粮食, anyValue)                                                             \
-    FIELD(JiaZuManager, 我的家族_铁, anyValue)                                                               \
-    FIELD(JiaZuManager, 家族序号基数, anyValue)                                                              \
+    FIELD(JiaZuManager, 我的家族_钱财, platform::from<0>)                                                    \
+    FIELD(JiaZuManager, 我的家族_粮食, platform::from<0>)                                                    \
+    FIELD(JiaZuManager, 我的家族_铁, platform::from<0>)                                                      \
+    FIELD(JiaZuManager, 家族序号基数, platform::from<1>)                                                     \
     FIELD(JiaZuManager, 家族成员列表, anyValue)                                                              \
     FIELD(JueWeiData, 是否加九锡, anyValue)                                                                  \
     FIELD(JueWeiData, 食邑户数, anyValue)                                                                    \
@@ -81,16 +82,16 @@
     FIELD(MaoYiManager, 贸易影响_东洋, caravans::isInfluence)                                                \
     FIELD(MaoYiManager, 宝珠, platform::from<0>)                                                             \
     FIELD(MaoYiManager, 商队序号基数, caravans::isCaravanNumber)                                             \
-    FIELD(JiaZuManager, 我的家族_农田, anyValue)                                                             \
-    FIELD(JiaZuManager, 我的家族_房屋, anyValue)                                                             \
-    FIELD(JiaZuManager, 我的家族_管家, anyValue)                                                             \
-    FIELD(JiaZuManager, 我的家族_护卫, anyValue)                                                             \
-    FIELD(JiaZuManager, 我的家族_仆役, anyValue)                                                             \
+    FIELD(JiaZuManager, 我的家族_农田, platform::from<0>)                                                    \
+    FIELD(JiaZuManager, 我的家族_房屋, isHouseLevel)                                                         \
+    FIELD(JiaZuManager, 我的家族_管家, isStewardCount)                                                       \
+    FIELD(JiaZuManager, 我的家族_护卫, isGuardCount)                                                         \
+    FIELD(JiaZuManager, 我的家族_仆役, isServantCount)                                                       \
     FIELD(JiaZuManager, 我的家族_农田状态, isFarmlandUse)                                                    \
     FIELD(JiaZuManager, 我的家族_农田托管, platform::isFlag)                                                 \
     FIELD(PlayerData, 状态, isPlayerStatus)                                                                  \
-    FIELD(JiaZuManager, 互动点, anyValue)                                                                    \
-    FIELD(JiaZuManager, 培养点, anyValue)                                                                    \
+    FIELD(JiaZuManager, 互动点, isInteractionPoints)                                                         \
+    FIELD(JiaZuManager, 培养点, isTrainingPoints)                                                            \
     FIELD(JiaZuManager, 怀孕列表, anyValue)                                                                  \
     FIELD(ChengJiuManager, 成就列表, anyValue)                                                               \
     FIELD(ShopManager, 免费抽奖次数, anyValue)                                                               \

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Core/World.h"
 #include "platform/Checked.h"
 
+#include <limits>
 #include <string>
 
 enum class Relation { None, Father, Mother, Wife, Concubine, Son, DaughterInLaw };
@@ -10,6 +12,14 @@ enum class MemberStatus { Free, Imprisoned, Dead };
 constexpr int kFullHealth = 100;
 /// The `生命值` of a member who has died.
 constexpr int kLifeOfTheDead = -100;
+/// The most years that a member is born or married with; nothing lengthens a life.
+constexpr int kLongestLife = 100;
+/// Years left to a living member, or the mark of the dead: a member whose years run out dies that day.
+constexpr platform::Range isMembersLife{1, kLongestLife, kLifeOfTheDead};
+
+// In days.
+constexpr int kShortestPregnancy = 300;
+constexpr int kLongestPregnancy = 310;
 
 /// A member of the family. One who has died stays in the list.
 struct 家族属性 {
@@ -41,20 +51,27 @@ struct 家族属性 {
     template <class Archive>
     void serialize(Archive& archive) {
         using platform::checked;
+        using platform::from;
+        using platform::orNone;
         using platform::within;
-        archive(序号, 姓名, 年龄, 健康, checked(关系序号, within<Relation::None, Relation::DaughterInLaw>),
-                生命值, checked(状态, within<MemberStatus::Free, MemberStatus::Dead>), 父亲序号, 母亲序号,
-                武力, 智谋);
+        archive(checked(序号, from<1>), 姓名, checked(年龄, from<0>), checked(健康, within<0, kFullHealth>),
+                checked(关系序号, within<Relation::None, Relation::DaughterInLaw>),
+                checked(生命值, isMembersLife), checked(状态, within<MemberStatus::Free, MemberStatus::Dead>),
+                checked(父亲序号, orNone(within<kPlayerId, kPlayerId>)), checked(母亲序号, orNone(from<1>)),
+                checked(武力, from<0>), checked(智谋, from<0>));
     }
 };
 
 /// A pregnancy.
 struct 怀孕属性 {
     int 怀孕成员ID = 0;
+    /// Falls by one a day. One whose mother has left the family is never born, and keeps falling.
     int 剩余天数 = 0;
 
     template <class Archive>
     void serialize(Archive& archive) {
-        archive(怀孕成员ID, 剩余天数);
+        using platform::checked;
+        archive(checked(怀孕成员ID, platform::from<1>),
+                checked(剩余天数, platform::Range{std::numeric_limits<int>::min(), kLongestPregnancy}));
     }
 };

@@ -16,6 +16,6 @@ void JiaZuManager::初始化数据() {
 }
 
 void JiaZuManager::renewPoints() {
-    互动点 = 20;
-    培养点 = 5;
+    互动点 = kInteractionPoints;
+    培养点 = kTrainingPoints;
 }

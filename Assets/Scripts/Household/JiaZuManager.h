@@ -5,10 +5,18 @@
 #include "platform/Checked.h"
 #include "platform/Component.h"
 
+#include <limits>
+
 enum class FarmlandUse { Undecided, Cultivated, Leased };
 constexpr auto isFarmlandUse = platform::within<FarmlandUse::Undecided, FarmlandUse::Leased>;
 enum class Staff { Steward = 1, Servant, Guard };
 enum class Match { Wife = 1, Concubine };
+
+// What each month gives; what is left of them is not carried on.
+constexpr int kInteractionPoints = 20;
+constexpr int kTrainingPoints = 5;
+constexpr auto isInteractionPoints = platform::within<0, kInteractionPoints>;
+constexpr auto isTrainingPoints = platform::within<0, kTrainingPoints>;
 
 /// A member's row in the family list.
 class JiaZuItem : public ListItem {
@@ -207,6 +215,8 @@ public:
 private:
     // Members.cpp
     家族属性& 新增家族成员(Relation relation);
+    /// Whether a number is left for one more member: numbers are never given twice.
+    bool hasRoomForAMember() const { return 家族序号基数 < std::numeric_limits<int>::max(); }
     int 家族序号计算() { return 家族序号基数++; }
     static std::string 家族姓名计算(Relation relation);
     static std::string drawWomansName();

@@ -16,9 +16,6 @@ namespace {
 
 constexpr std::string_view kNoPointsLeft = "互动点数不足！";
 constexpr int kLeastHealthForAnHeir = 60;
-// In days.
-constexpr int kShortestPregnancy = 300;
-constexpr int kLongestPregnancy = 310;
 
 void heal(家族属性& member, int health) {
     member.健康 = std::min(member.健康 + health, kFullHealth);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kYoungestBride = 16;
 constexpr int kMostYearsOlder = 2; ///< Than the player.
+constexpr std::string_view kNoRoomInTheFamily = "家族已无法再添新人！";
 
 } // namespace
 
@@ -29,6 +30,8 @@ void JiaZuManager::控制挑选正妻界面显示() {
 }
 
 void JiaZuManager::挑选妻妾(Match match) {
+    if (!hasRoomForAMember())
+        return GameUIManager::弹出提示(kNoRoomInTheFamily);
     const int fee = termsOf(match).fee;
     if (!spend(fee))
         return;
@@ -41,7 +44,7 @@ void JiaZuManager::计算挑选(Match match) {
     const MatchTerms& terms = termsOf(match);
     candidateFor_ = match;
     临时变量_姓名 = drawWomansName();
-    临时变量_年龄 = Random::between(kYoungestBride, player().年龄 + kMostYearsOlder);
+    临时变量_年龄 = Random::between(kYoungestBride, saturated<int>(Amount{player().年龄} + kMostYearsOlder));
     临时变量_生命 = Random::between(terms.leastLife, terms.mostLife);
     临时变量_聘资 = Random::between(terms.leastPrice, terms.mostPrice);
     设置妻妾详情(match);
@@ -56,7 +59,11 @@ void JiaZuManager::设置妻妾详情(Match match) {
 }
 
 void JiaZuManager::最终纳娶妻妾(Match match) {
-    if (!hasCandidate(match) || !spend(临时变量_聘资))
+    if (!hasCandidate(match))
+        return;
+    if (!hasRoomForAMember())
+        return GameUIManager::弹出提示(kNoRoomInTheFamily);
+    if (!spend(临时变量_聘资))
         return;
     candidateFor_.reset();
     家族成员列表.push_back({

@@ -79,7 +79,7 @@ int JiaZuManager::家族生命计算(Relation relation) {
     switch (relation) {
     case Relation::Father:
     case Relation::Mother: return Random::between(35, 70);
-    case Relation::Son: return Random::between(65, 100);
+    case Relation::Son: return Random::between(65, kLongestLife);
     default: return 0;
     }
 }
@@ -105,7 +105,7 @@ void JiaZuManager::家族成员年龄增长逻辑() {
     for (家族属性& member : 家族成员列表) {
         if (member.isDead())
             continue;
-        ++member.年龄;
+        gain(member.年龄, 1);
         --member.生命值;
     }
 }
@@ -139,7 +139,8 @@ void JiaZuManager::孕期检查() {
             ++pregnancy;
             continue;
         }
-        if (!mother->isDead() && mother->isSpouse())
+        // Once the numbers run out, no member can join the family any more.
+        if (!mother->isDead() && mother->isSpouse() && hasRoomForAMember())
             giveBirth(mother->序号);
         pregnancy = 怀孕列表.erase(pregnancy);
     }

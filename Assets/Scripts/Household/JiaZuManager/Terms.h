@@ -5,6 +5,7 @@
 #include "Core/Lookup.h"
 #include "Household/JiaZuManager.h"
 
+#include <algorithm>
 #include <array>
 
 constexpr std::string_view kHouseholdTooPoor = "家族资产钱财不足！";
@@ -45,6 +46,20 @@ constexpr std::array<House, 4> kHouses{{
     {"府邸", 3000, false, 1, 10, 5},
     {"宫殿", 6000, true, 1, kAnyNumberOfStaff, kAnyNumberOfStaff},
 }};
+
+constexpr auto isHouseLevel = platform::within<1, kHouses.size()>;
+
+/// The most of a kind of staff that any house takes. Houses are only ever rebuilt as a bigger one.
+constexpr int mostStaffOf(int House::*most) {
+    int staff = 0;
+    for (const House& house : kHouses)
+        staff = std::max(staff, house.*most);
+    return staff;
+}
+
+constexpr auto isStewardCount = platform::within<0, mostStaffOf(&House::mostStewards)>;
+constexpr auto isServantCount = platform::within<0, mostStaffOf(&House::mostServants)>;
+constexpr auto isGuardCount = platform::within<0, mostStaffOf(&House::mostGuards)>;
 
 /// Null outside the levels 1 to 4.
 constexpr const House* houseOfLevel(int level) {
