@@ -4,6 +4,7 @@
 #include "Core/GameUIManager.h"
 #include "Core/SaveManager.h"
 #include "Core/TiShiManager.h"
+#include "Faction/Government.h"
 #include "platform/Serializer.h"
 #include "platform/Storage.h"
 
@@ -70,6 +71,18 @@ struct Scrambler {
 SaveManager scrambledGame() {
     SaveManager record = CunDangManager::创建存档();
     Scrambler{}(record);
+    // Lists found by ID hold each ID once: the record added takes the place of the last one.
+    const auto replaceLast = [](auto& list, auto id) {
+        auto added = list.back();
+        list.pop_back();
+        added.*id = list.back().*id;
+        list.back() = added;
+    };
+    replaceLast(record.外交列表, &外交属性::势力ID);
+    replaceLast(record.副本列表, &扩张属性::副本id);
+    replaceLast(record.精通列表, &精通属性::精通id);
+    for (std::size_t general = 0; const government::StateOffice& office : government::kStateOffices)
+        record.国家官职列表.front().*office.seat = record.武将列表.at(general++).武将序号;
     record.死亡状态 = false;
     record.健康值 = record.心情值 = 50;
     return record;
