@@ -4,6 +4,7 @@
 #include "Core/GameUIManager.h"
 #include "Core/SaveManager.h"
 #include "Core/TiShiManager.h"
+#include "Faction/Government.h"
 #include "platform/Serializer.h"
 #include "platform/Storage.h"
 
@@ -82,10 +83,22 @@ SaveManager scrambledGame() {
     caravan.状态 = CaravanStatus::Travelling;
     record.商队序号基数 = std::max(record.商队序号基数, caravan.序号 + 1);
     // The added member is a concubine with a child on the way, under a number that the counter gave out.
-    家族属性& added = record.家族成员列表.back();
-    added.序号 = record.怀孕列表.back().怀孕成员ID = added.母亲序号 = record.家族序号基数 - 1;
-    added.关系序号 = Relation::Concubine;
-    added.父亲序号 = kPlayerId;
+    家族属性& member = record.家族成员列表.back();
+    member.序号 = record.怀孕列表.back().怀孕成员ID = member.母亲序号 = record.家族序号基数 - 1;
+    member.关系序号 = Relation::Concubine;
+    member.父亲序号 = kPlayerId;
+    // Lists found by ID hold each ID once: the record added takes the place of the last one.
+    const auto replaceLast = [](auto& list, auto id) {
+        auto added = list.back();
+        list.pop_back();
+        added.*id = list.back().*id;
+        list.back() = added;
+    };
+    replaceLast(record.外交列表, &外交属性::势力ID);
+    replaceLast(record.副本列表, &扩张属性::副本id);
+    replaceLast(record.精通列表, &精通属性::精通id);
+    for (std::size_t general = 0; const government::StateOffice& office : government::kStateOffices)
+        record.国家官职列表.front().*office.seat = record.武将列表.at(general++).武将序号;
     record.死亡状态 = false;
     record.健康值 = record.心情值 = 50;
     return record;

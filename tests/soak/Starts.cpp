@@ -119,8 +119,12 @@ void becomeFitForTheThrone(Dice& dice) {
 }
 
 void inheritTheThrone() {
-    ShiLiData::Instance->皇帝世系列表.push_back(
-        {.代数 = ShiLiManager::Instance->当前皇帝代数++, .皇帝名称 = "林承", .庙号 = "太祖", .谥号 = "武"});
+    ShiLiData::Instance->皇帝世系列表.push_back({.代数 = ShiLiManager::Instance->当前皇帝代数++,
+                                                 .皇帝名称 = "林承",
+                                                 .庙号 = "太祖",
+                                                 .谥号 = "武",
+                                                 .驾崩年份 = TimeManager::Instance->年,
+                                                 .驾崩月份 = TimeManager::Instance->月});
 }
 
 void takeStation(Identity identity, TestPlayer& fingers, Dice& dice) {

@@ -1,6 +1,8 @@
 #include "Core/SaveManager.h"
 
+#include "Core/Lookup.h"
 #include "Core/Text.h"
+#include "Faction/Government.h"
 #include "Household/BaiYeManager/Banks.h"
 #include "Household/MaoYiManager/Caravans.h"
 #include "platform/Serializer.h"
@@ -32,7 +34,36 @@ bool holdsTheFactions(const SaveManager& /*record*/) {
     return true;
 }
 
-bool holdsTheCourt(const SaveManager& /*record*/) {
+/// Whether the list holds `count` records, no two of them with the same ID.
+template <class Record>
+bool holdsEachIdOnce(const std::vector<Record>& records, int Record::*id, int count) {
+    std::set<int> ids;
+    for (const Record& each : records)
+        ids.insert(each.*id);
+    return std::ssize(records) == count && std::ssize(ids) == count;
+}
+
+bool holdsTheCourt(const SaveManager& record) {
+    // The rules find a faction's diplomacy row by its ID: one row for each faction, and none for another.
+    std::set<int> rows;
+    for (const 外交属性& row : record.外交列表)
+        if (!findBy(record.势力列表, &势力属性::势力ID, row.势力ID) || !rows.insert(row.势力ID).second)
+            return false;
+    for (const 势力属性& faction : record.势力列表)
+        if (!rows.contains(faction.势力ID))
+            return false;
+    // Foreign states and masteries are found by ID too, and all of them are always there. Their IDs are in
+    // range already, so each once is every one.
+    if (!holdsEachIdOnce(record.副本列表, &扩张属性::副本id, kForeignStateCount) ||
+        !holdsEachIdOnce(record.精通列表, &精通属性::精通id, kMasteryCount))
+        return false;
+    // Only generals are appointed, and no general ever leaves the list.
+    for (const 国家官职属性& offices : record.国家官职列表)
+        for (const government::StateOffice& office : government::kStateOffices) {
+            const int holder = offices.*office.seat;
+            if (holder != government::kVacant && !findBy(record.武将列表, &武将属性::武将序号, holder))
+                return false;
+        }
     return true;
 }
 

@@ -103,7 +103,7 @@
     FIELD(ShiLiData, 势力地方自主募兵权限, anyValue)                                                         \
     FIELD(BaiYeManager, 商业钱庄存款列表, anyValue)                                                          \
     FIELD(TimeManager, 是否拥有倍速, anyValue)                                                               \
-    FIELD(ShiLiData, 玩家可征兵次数, anyValue)                                                               \
+    FIELD(ShiLiData, 玩家可征兵次数, isRecruitmentCount)                                                     \
     FIELD(CityData, 已游历地点, anyValue)                                                                    \
     FIELD(LordData, 武将数值增长次数, anyValue)                                                              \
     FIELD(BaiYeManager, 擂台比武次数, isArenaEntries)                                                        \
@@ -112,12 +112,12 @@
     FIELD(BaiYeManager, 借款剩余还款天数, isLoanDays)                                                        \
     FIELD(CunDangManager, 是否开启自动存档, anyValue)                                                        \
     FIELD(GuanZhiManager, 俸禄收取渠道, isSalaryChannel)                                                     \
-    FIELD(ShiLiManager, 当前皇帝代数, anyValue)                                                              \
+    FIELD(ShiLiManager, 当前皇帝代数, platform::from<0>)                                                     \
     FIELD(ShiLiData, 副本列表, anyValue)                                                                     \
     FIELD(ShiLiData, 国家官职列表, anyValue)                                                                 \
     FIELD(ShiLiData, 精通列表, anyValue)                                                                     \
     FIELD(FactionAi, 是否开启对玩家攻击, anyValue)                                                           \
-    FIELD(ShiLiData, 上次登基年份, anyValue)                                                                 \
+    FIELD(ShiLiData, 上次登基年份, platform::from<0>)                                                        \
     FIELD(ShiLiData, 上次登基月份, isMonthOrNone)                                                            \
     FIELD(ShiLiData, 皇帝世系列表, anyValue)                                                                 \
     FIELD(CityData, 长江上游控制势力, isFactionId)                                                           \

@@ -17,8 +17,6 @@ using platform::Random;
 
 namespace {
 
-constexpr int kYearlyRecruitments = 5;
-
 struct FactionSeed {
     int id;
     int leader;
@@ -45,7 +43,7 @@ struct ForeignState {
     int tribute;
 };
 
-constexpr std::array<ForeignState, 12> kForeignStates{{
+constexpr std::array<ForeignState, kForeignStateCount> kForeignStates{{
     {1, "南匈奴", 30'000, 30'000},
     {2, "乌桓", 30'000, 30'000},
     {3, "鲜卑汗国", 150'000, 150'000},
@@ -59,8 +57,9 @@ constexpr std::array<ForeignState, 12> kForeignStates{{
     {11, "西域诸国", 130'000, 50'000},
     {12, "南洋诸国", 60'000, 50'000},
 }};
+static_assert(std::ranges::max(kForeignStates, {}, &ForeignState::troops).troops == kLargestForeignArmy);
 
-constexpr std::array<std::string_view, 8> kMasteryNames{
+constexpr std::array<std::string_view, kMasteryCount> kMasteryNames{
     "铁矿开采", "粮食种植", "战马驯养", "战刀制造", "战弓制造", "战船制造", "盔甲制造", "器械制造",
 };
 
@@ -158,7 +157,7 @@ void ShiLiData::新增副本(int id, std::string_view name, int troops) {
 }
 
 void ShiLiData::新增精通(int id, std::string_view name) {
-    精通列表.push_back({.精通id = id, .精通名称 = std::string(name), .上限等级 = 5});
+    精通列表.push_back({.精通id = id, .精通名称 = std::string(name), .上限等级 = kMasteryTop});
 }
 
 void ShiLiData::初始化国家官职列表数据() {

@@ -2,6 +2,7 @@
 
 #include "Core/Arithmetic.h"
 #include "Core/Taxes.h"
+#include "Core/TimeManager.h"
 #include "Core/World.h"
 #include "platform/Component.h"
 
@@ -42,6 +43,10 @@ struct 势力属性 {
     }
 };
 
+/// Where a declaration of war sets a relation. No rule takes one lower: a demand needs 80 or more.
+constexpr int kWarRelation = -100;
+constexpr auto isRelation = platform::from<kWarRelation>;
+
 /// How one faction stands toward each of the others. Below 0 is war.
 struct 外交属性 {
     int 势力ID = 0;
@@ -62,10 +67,20 @@ struct 外交属性 {
 
     template <class Archive>
     void serialize(Archive& archive) {
-        archive(platform::checked(势力ID, isFactionId), 对曹操关系, 对袁绍关系, 对刘备关系, 对孙权关系,
-                对刘表关系, 对刘璋关系, 对马腾关系, 对张鲁关系, 对公孙度关系, 对士燮关系, 对玩家关系);
+        using platform::checked;
+        archive(checked(势力ID, isFactionId), checked(对曹操关系, isRelation),
+                checked(对袁绍关系, isRelation), checked(对刘备关系, isRelation),
+                checked(对孙权关系, isRelation), checked(对刘表关系, isRelation),
+                checked(对刘璋关系, isRelation), checked(对马腾关系, isRelation),
+                checked(对张鲁关系, isRelation), checked(对公孙度关系, isRelation),
+                checked(对士燮关系, isRelation), checked(对玩家关系, isRelation));
     }
 };
+
+constexpr int kForeignStateCount = 12;
+constexpr auto isForeignStateId = platform::within<1, kForeignStateCount>;
+/// The largest army of a foreign state at the start. Wars only wear them down.
+constexpr int kLargestForeignArmy = 550'000;
 
 /// A foreign state.
 struct 扩张属性 {
@@ -76,9 +91,15 @@ struct 扩张属性 {
 
     template <class Archive>
     void serialize(Archive& archive) {
-        archive(副本id, 副本名称, 副本兵力, 副本状态);
+        using platform::checked;
+        archive(checked(副本id, isForeignStateId), 副本名称,
+                checked(副本兵力, platform::within<0, kLargestForeignArmy>), 副本状态);
     }
 };
+
+constexpr int kMasteryCount = 8;
+/// Every mastery has five levels, and only the last one yields.
+constexpr int kMasteryTop = 5;
 
 /// A mastery.
 struct 精通属性 {
@@ -89,7 +110,11 @@ struct 精通属性 {
 
     template <class Archive>
     void serialize(Archive& archive) {
-        archive(精通id, 精通名称, 当前等级, 上限等级);
+        using platform::checked;
+        using platform::within;
+        archive(checked(精通id, within<1, kMasteryCount>), 精通名称,
+                checked(当前等级, within<0, kMasteryTop>),
+                checked(上限等级, within<kMasteryTop, kMasteryTop>));
     }
 };
 
@@ -107,7 +132,13 @@ struct 皇帝世系属性 {
 
     template <class Archive>
     void serialize(Archive& archive) {
-        archive(代数, 皇帝名称, 庙号, 谥号, 终年, 登基年份, 登基月份, 驾崩年份, 驾崩月份);
+        // Copies of the generation, the player's age and the calendar; an accession month is none when the
+        // line was never proclaimed.
+        using platform::checked;
+        using platform::from;
+        archive(checked(代数, from<0>), 皇帝名称, 庙号, 谥号, checked(终年, from<0>),
+                checked(登基年份, from<0>), checked(登基月份, isMonthOrNone), checked(驾崩年份, from<0>),
+                checked(驾崩月份, isMonth));
     }
 };
 
@@ -131,7 +162,8 @@ struct 国家官职属性 {
 /// The tables of the factions and of the player's realm. Records are found by ID, never by position.
 class ShiLiData : public platform::Component<ShiLiData> {
 public:
-    static constexpr int kWarRelation = -100;
+    static constexpr int kWarRelation = ::kWarRelation;
+    static constexpr int kYearlyRecruitments = 5;
 
     std::vector<势力属性> 势力列表;
     std::vector<外交属性> 外交列表;
@@ -173,6 +205,9 @@ private:
     static int 判断玩家势力首府();
     static std::string_view 返回祖宗();
 };
+
+/// Recruitments left this year: each spends one, and 1 January gives back the whole year's.
+constexpr auto isRecruitmentCount = platform::within<0, ShiLiData::kYearlyRecruitments>;
 
 inline std::vector<势力属性>& factions() {
     return ShiLiData::Instance->势力列表;

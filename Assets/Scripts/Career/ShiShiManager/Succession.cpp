@@ -113,7 +113,7 @@ void ShiShiManager::确认继承逻辑() {
     resumeLife();
     控制继承界面显示();
     if (imperial) {
-        ++ShiLiManager::Instance->当前皇帝代数;
+        gain(ShiLiManager::Instance->当前皇帝代数, 1);
         player().身世序号 = kImperialDescent;
     }
     GameUIManager::系统提示(imperial ? "吾皇万岁，万岁，万万岁！" : "继承家父遗志，奋勇向前！");
