@@ -44,6 +44,13 @@ struct Scrambler {
         scramble(list.back());
     }
 
+    /// The list holds every faction that the rules know, so the last one is changed in place, all but its ID.
+    void scramble(std::vector<势力属性>& factions) {
+        const int id = factions.back().势力ID;
+        factions.back().serialize(*this);
+        factions.back().势力ID = id;
+    }
+
     /// To another value that the rules take: a neighbour, or else the first, as in a new record.
     template <class Value>
     void scramble(platform::Checked<Value>& field) {

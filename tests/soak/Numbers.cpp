@@ -33,17 +33,23 @@ private:
             records[record_].serialize(*this);
     }
 
+    /// A number with a range of its own is held to that range instead.
     template <class Value>
-    void inspect(platform::Checked<Value>& field) {
-        inspect(field.value);
+    void inspect(platform::Checked<Value>& field) const {
+        const auto value = static_cast<Amount>(field.value);
+        if (!field.legal.holds(value))
+            fail(value);
     }
 
     /// Texts, flags, codes and dates.
     void inspect(auto& /*other*/) const {}
 
     void demand(Amount value, Amount lowest) const {
-        if (value >= lowest)
-            return;
+        if (value < lowest)
+            fail(value);
+    }
+
+    [[noreturn]] void fail(Amount value) const {
         const std::string place = record_ < 0 ? "" : join("[", record_, "], member ", member_);
         throw std::runtime_error(join("a wrapped number: ", field_, place, " is ", value));
     }

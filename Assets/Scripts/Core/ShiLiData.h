@@ -6,9 +6,19 @@
 #include "Core/World.h"
 #include "platform/Component.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
+
+/// Neither time nor money raises a faction's morale, support, prosperity or stability past this. Nothing
+/// holds them up from below: a fallen faction that keeps its cities goes on losing morale while they go
+/// unpaid or hungry.
+constexpr int kFullStat = 100;
+constexpr auto isFactionStat = platform::within<std::numeric_limits<int>::min(), kFullStat>;
+/// A treasury may owe: some charges are not checked, and a fallen faction keeps its debts.
+constexpr auto isTreasury =
+    platform::within<std::numeric_limits<Amount>::min(), std::numeric_limits<Amount>::max()>;
 
 /// A faction. One that has fallen keeps its record.
 struct 势力属性 {
@@ -36,10 +46,15 @@ struct 势力属性 {
     template <class Archive>
     void serialize(Archive& archive) {
         using platform::checked;
-        archive(checked(势力ID, isFactionId), 势力名称, 领导序号, 势力军心, 势力民心, 势力繁荣, 势力稳定,
+        using platform::from;
+        archive(checked(势力ID, isFactionId), 势力名称, 领导序号, checked(势力军心, isFactionStat),
+                checked(势力民心, isFactionStat), checked(势力繁荣, isFactionStat),
+                checked(势力稳定, isFactionStat),
                 checked(赋税等级, platform::within<0, kTaxLevels.size() - 1>),
-                checked(首府序号, isCityIdOrNone), 势力存在, 钱, 粮, 铁, 战刀, 盔甲, 战马, 战弓, 战船, 攻城车,
-                抛石机);
+                checked(首府序号, isCityIdOrNone), 势力存在, checked(钱, isTreasury), checked(粮, isTreasury),
+                checked(铁, from<0>), checked(战刀, from<0>), checked(盔甲, from<0>), checked(战马, from<0>),
+                checked(战弓, from<0>), checked(战船, from<0>), checked(攻城车, from<0>),
+                checked(抛石机, from<0>));
     }
 };
 

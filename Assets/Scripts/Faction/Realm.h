@@ -9,8 +9,6 @@
 
 /// Morale, support, prosperity and stability do harm below this.
 constexpr int kSoundStat = 60;
-/// Neither time nor money raises them past this.
-constexpr int kFullStat = 100;
 /// No city is left with fewer.
 constexpr Amount kFewestPeople = 1000;
 
