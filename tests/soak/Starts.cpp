@@ -188,8 +188,12 @@ void storeUpTrouble(Dice& dice) {
             city.民心 = city.军心 = city.繁荣值 = dice.between(0, 20);
     if (dice.oneIn(8))
         playerFaction()->势力民心 = playerFaction()->势力繁荣 = 5;
-    if (dice.oneIn(3))
-        household().家族成员列表.front().生命值 = 0;
+    // Out of health and with a year left, the first of the family dies of the next month's loss.
+    if (dice.oneIn(3)) {
+        家族属性& member = household().家族成员列表.front();
+        member.健康 = 0;
+        member.生命值 = 1;
+    }
 }
 
 // Random taps would seldom get through all that has to come before these.
