@@ -18,14 +18,14 @@ std::uint32_t hashOf(std::string_view text) {
     return hash;
 }
 
-// Whether every number of a part of the record that names another record names one that the file holds, and
-// every list of it that the rules read by position holds what they expect.
-
 template <class Record>
 bool idsAreDistinct(const std::vector<Record>& list, int Record::*id) {
     std::set<int> seen;
     return std::ranges::all_of(list, [&](const Record& record) { return seen.insert(record.*id).second; });
 }
+
+// Whether every number of a part of the record that names another record names one that the file holds, and
+// every list of it that the rules read by position holds what they expect.
 
 bool holdsTheWorld(const SaveManager& record) {
     // The rules find cities and generals by ID. Every city of the map is there, and a general's place and a
