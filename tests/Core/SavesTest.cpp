@@ -75,10 +75,22 @@ struct Scrambler {
     int count = 0;
 };
 
+/// The map holds each city once and the roster each general once, and a founder's roster has no ID to spare:
+/// instead of a further record and a neighbouring ID, each takes the ID of the next one in the list.
+template <class Record>
+void passIdsOn(std::vector<Record>& list, const std::vector<Record>& before, int Record::*id) {
+    list.resize(before.size());
+    for (std::size_t at = 0; at < list.size(); ++at)
+        list[at].*id = before[(at + 1) % before.size()].*id;
+}
+
 /// The running game with every field changed, but alive and within the caps.
 SaveManager scrambledGame() {
     SaveManager record = CunDangManager::创建存档();
+    const SaveManager before = record;
     Scrambler{}(record);
+    passIdsOn(record.城池列表, before.城池列表, &城池属性::城池序号);
+    passIdsOn(record.武将列表, before.武将列表, &武将属性::武将序号);
     // Numbers handed out by a counter, and dates that follow another, put back in step.
     钱庄属性& deposit = record.系统钱庄存款列表.back();
     钱庄属性& otherDeposit = record.商业钱庄存款列表.back();

@@ -17,13 +17,13 @@ int relationWith(const LordManager& court) {
 Element relationGauge(const LordManager& court, const Words& relation) {
     return column({
         ledger(relation).tone(Tone::Jade),
-        meter([&court] { return shareOf(relationWith(court), LordManager::kBestRelation); }),
+        meter([&court] { return shareOf(relationWith(court), kBestRelation); }),
     }).gap(Space::None);
 }
 
 /// The button shows what the typed number of gifts would cost.
 std::string giftCaption(const LordManager& court) {
-    const std::optional<Amount> gifts = parsePositive(court.批量送礼输入框.text(), LordManager::kBestRelation);
+    const std::optional<Amount> gifts = parsePositive(court.批量送礼输入框.text(), kBestRelation);
     return gifts ? join("赠送\r\n", *gifts * LordManager::kGiftPrice, "铢")
                  : join("赠送\r\n每份", LordManager::kGiftPrice, "铢");
 }
@@ -37,7 +37,7 @@ Element giftPopup(LordManager& court) {
         purse(Purse::Own),
         amountInput(court.批量送礼输入框, "礼品份数"),
         note([&court] {
-            return join("每份礼品提升1点关系，还可赠送", LordManager::kBestRelation - relationWith(court), "份。");
+            return join("每份礼品提升1点关系，还可赠送", kBestRelation - relationWith(court), "份。");
         }),
         actions({primary([&court] { return giftCaption(court); }, &LordManager::赠送礼品)}),
     });

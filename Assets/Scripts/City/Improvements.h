@@ -21,7 +21,7 @@ namespace improvement {
 constexpr Improvement kMorale{
     .name = "军心",
     .value = &城池属性::军心,
-    .limit = 100,
+    .limit = kFullCityStat,
     .cost = 200'000,
     .question = "您确定要提升军心*1吗？这将花费城池钱财20万铢！",
     .success = "您提升了军心*1！",
@@ -30,7 +30,7 @@ constexpr Improvement kMorale{
 constexpr Improvement kSupport{
     .name = "民心",
     .value = &城池属性::民心,
-    .limit = 100,
+    .limit = kFullCityStat,
     .cost = 200'000,
     .question = "您确定要提升民心*1吗？这将花费城池钱财20万铢！",
     .success = "您提升了民心*1！",
@@ -39,7 +39,7 @@ constexpr Improvement kSupport{
 constexpr Improvement kProsperity{
     .name = "繁荣",
     .value = &城池属性::繁荣值,
-    .limit = 100,
+    .limit = kFullCityStat,
     .cost = 100'000,
     .question = "您确定要提升繁荣*1吗？这将花费城池钱财10万铢！",
     .success = "您提升了繁荣*1！",
@@ -48,7 +48,7 @@ constexpr Improvement kProsperity{
 constexpr Improvement kStability{
     .name = "稳定",
     .value = &城池属性::稳定值,
-    .limit = 100,
+    .limit = kFullCityStat,
     .cost = 300'000,
     .question = "您确定要提升稳定*1吗？这将花费城池钱财30万铢！",
     .success = "您提升了稳定*1！",
@@ -57,7 +57,7 @@ constexpr Improvement kStability{
 constexpr Improvement kAgriculture{
     .name = "农业",
     .value = &城池属性::农业值,
-    .limit = 400,
+    .limit = kMostAgriculture,
     .cost = 300'000,
     .question = "您确定要提升农业*1吗？这将花费城池钱财30万铢！",
     .success = "您提升了农业*1！",
@@ -75,7 +75,7 @@ constexpr Improvement kWalls{
 constexpr Improvement kTowers{
     .name = "箭塔数",
     .value = &城池属性::箭塔数,
-    .limit = 4,
+    .limit = kMostTowers,
     .cost = 500'000,
     .question = "您确定要修筑箭塔吗？这将从城池钱财支出50万，可增加箭塔*1！",
     .success = "修筑箭塔成功！城池钱财-50万铢",

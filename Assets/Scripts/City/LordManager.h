@@ -19,7 +19,6 @@ private:
 /// The generals, and how the player courts them.
 class LordManager : public platform::Component<LordManager> {
 public:
-    static constexpr int kBestRelation = 100;
     /// What one point of relation costs the player's own purse.
     static constexpr Amount kGiftPrice = 2'000;
     static constexpr Amount kFactionGiftPrice = 8'000'000;

@@ -10,6 +10,8 @@
 #include "Faction/ShiLiManager.h"
 #include "platform/Random.h"
 
+#include <algorithm>
+
 using platform::Random;
 
 namespace {
@@ -38,6 +40,10 @@ struct Harbour {
     int city;
     Amount marines;
 };
+
+// A save's weights are checked against the seed's.
+static_assert(std::ranges::all_of(kCitySeeds,
+                                  [](const CitySeed& seed) { return isCityWeight.holds(seed.weight); }));
 
 constexpr std::array<Harbour, 3> kHarbours{{{1072, 5000}, {1079, 5000}, {1092, 1000}}};
 
@@ -104,7 +110,7 @@ void CityData::新增城池(int id, std::string_view name, int province, int own
     city.弓兵 = Random::between(2500, 3000);
     city.民心 = Random::between(85, 95);
     city.军心 = Random::between(85, 95);
-    city.繁荣值 = Random::between(90, 110);
+    city.繁荣值 = Random::between(90, kMostSeedProsperity);
     city.农业值 = Random::between(115, 160);
     city.稳定值 = Random::between(85, 95);
     city.箭塔数 = Random::between(1, 2);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Core/Arithmetic.h"
+#include "Core/LordData.h"
 #include "Core/World.h"
 #include "platform/Component.h"
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,35 @@ constexpr int kTopCityLevel = 10;
 constexpr auto isCityLevel = platform::within<1, kTopCityLevel>;
 /// At peace or besieged.
 constexpr auto isCityState = platform::within<0, 1>;
+
+/// Every city of the map, each once: none is ever added or removed.
+constexpr std::size_t kCityCount = kLastCityId - kFirstCityId + 1;
+
+/// The walls of a top-level city.
+constexpr int kHighestWalls = 8000;
+constexpr int kMostTowers = 4;
+constexpr int kMostAgriculture = 400;
+/// Neither money nor time raises morale, support, prosperity or stability past this.
+constexpr int kFullCityStat = 100;
+/// But a new city may start more prosperous.
+constexpr int kMostSeedProsperity = 110;
+/// The lightest and the heaviest city on the situation map.
+constexpr int kLightestCity = 50;
+constexpr int kHeaviestCity = 300;
+
+// What a city's numbers may be. A capture takes 5 from support, prosperity, stability and agriculture with no
+// floor, and only the month's drift lifts the first three back to 0, so their lower end is the type's.
+constexpr int kLowestStanding = std::numeric_limits<int>::min();
+constexpr auto isWalls = platform::within<0, kHighestWalls>;
+constexpr auto isArmyMorale = platform::within<0, kFullCityStat>;
+constexpr auto isStanding = platform::within<kLowestStanding, kFullCityStat>;
+constexpr auto isProsperity = platform::within<kLowestStanding, kMostSeedProsperity>;
+constexpr auto isAgriculture = platform::within<kLowestStanding, kMostAgriculture>;
+constexpr auto isTowers = platform::within<0, kMostTowers>;
+constexpr auto isCityWeight = platform::within<kLightestCity, kHeaviestCity>;
+constexpr auto isStock = platform::from<0>;
+/// The player governs in person, a general does, or nobody.
+constexpr auto isGovernor = platform::orNone(platform::within<kPlayerId, kLastGeneralId>);
 
 /// A city.
 struct 城池属性 {
@@ -45,10 +76,14 @@ struct 城池属性 {
     template <class Archive>
     void serialize(Archive& archive) {
         using platform::checked;
-        archive(checked(城池序号, isCityId), 城池名称, checked(城池等级, isCityLevel), 城防值, 人口, 民心,
-                军心, 步兵, 弓兵, 骑兵, 水军, 钱财, 粮草, checked(归属势力, isFactionId),
-                checked(归属州, isProvince), 繁荣值, 农业值, 稳定值, 箭塔数, 太守序号,
-                checked(城池状态, isCityState), 势力值);
+        // Grain may fall below 0: the tax of a city whose agriculture captures have driven below 0 is a debt.
+        archive(checked(城池序号, isCityId), 城池名称, checked(城池等级, isCityLevel),
+                checked(城防值, isWalls), checked(人口, isStock), checked(民心, isStanding),
+                checked(军心, isArmyMorale), checked(步兵, isStock), checked(弓兵, isStock),
+                checked(骑兵, isStock), checked(水军, isStock), checked(钱财, isStock), 粮草,
+                checked(归属势力, isFactionId), checked(归属州, isProvince), checked(繁荣值, isProsperity),
+                checked(农业值, isAgriculture), checked(稳定值, isStanding), checked(箭塔数, isTowers),
+                checked(太守序号, isGovernor), checked(城池状态, isCityState), checked(势力值, isCityWeight));
     }
 };
 

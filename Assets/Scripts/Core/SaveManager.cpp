@@ -23,11 +23,26 @@ std::uint32_t hashOf(std::string_view text) {
     return hash;
 }
 
+template <class Record>
+bool idsAreDistinct(const std::vector<Record>& list, int Record::*id) {
+    std::set<int> seen;
+    return std::ranges::all_of(list, [&](const Record& record) { return seen.insert(record.*id).second; });
+}
+
 // Whether every number of a part of the record that names another record names one that the file holds, and
 // every list of it that the rules read by position holds what they expect.
 
-bool holdsTheWorld(const SaveManager& /*record*/) {
-    return true;
+bool holdsTheWorld(const SaveManager& record) {
+    // The rules find cities and generals by ID. Every city of the map is there, and a general's place and a
+    // visit name one by their ranges alone.
+    if (record.城池列表.size() != kCityCount || !idsAreDistinct(record.城池列表, &城池属性::城池序号) ||
+        !idsAreDistinct(record.武将列表, &武将属性::武将序号))
+        return false;
+    std::set<int> governors{0, kPlayerId};
+    for (const 武将属性& general : record.武将列表)
+        governors.insert(general.武将序号);
+    return std::ranges::all_of(record.城池列表,
+                               [&](const 城池属性& city) { return governors.contains(city.太守序号); });
 }
 
 bool holdsTheFactions(const SaveManager& record) {

@@ -105,7 +105,7 @@
     FIELD(TimeManager, 是否拥有倍速, anyValue)                                                               \
     FIELD(ShiLiData, 玩家可征兵次数, isRecruitmentCount)                                                     \
     FIELD(CityData, 已游历地点, anyValue)                                                                    \
-    FIELD(LordData, 武将数值增长次数, anyValue)                                                              \
+    FIELD(LordData, 武将数值增长次数, isYearsOfGrowth)                                                       \
     FIELD(BaiYeManager, 擂台比武次数, isArenaEntries)                                                        \
     FIELD(BaiYeManager, 借款抵押农田数, platform::from<0>)                                                   \
     FIELD(BaiYeManager, 借款剩余还款钱数, platform::from<0>)                                                 \

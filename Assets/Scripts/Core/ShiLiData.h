@@ -60,7 +60,7 @@ struct 势力属性 {
 
 /// Where a declaration of war sets a relation. No rule takes one lower: a demand needs 80 or more.
 constexpr int kWarRelation = -100;
-constexpr auto isRelation = platform::from<kWarRelation>;
+constexpr auto isDiplomaticRelation = platform::from<kWarRelation>;
 
 /// How one faction stands toward each of the others. Below 0 is war.
 struct 外交属性 {
@@ -83,12 +83,12 @@ struct 外交属性 {
     template <class Archive>
     void serialize(Archive& archive) {
         using platform::checked;
-        archive(checked(势力ID, isFactionId), checked(对曹操关系, isRelation),
-                checked(对袁绍关系, isRelation), checked(对刘备关系, isRelation),
-                checked(对孙权关系, isRelation), checked(对刘表关系, isRelation),
-                checked(对刘璋关系, isRelation), checked(对马腾关系, isRelation),
-                checked(对张鲁关系, isRelation), checked(对公孙度关系, isRelation),
-                checked(对士燮关系, isRelation), checked(对玩家关系, isRelation));
+        archive(checked(势力ID, isFactionId), checked(对曹操关系, isDiplomaticRelation),
+                checked(对袁绍关系, isDiplomaticRelation), checked(对刘备关系, isDiplomaticRelation),
+                checked(对孙权关系, isDiplomaticRelation), checked(对刘表关系, isDiplomaticRelation),
+                checked(对刘璋关系, isDiplomaticRelation), checked(对马腾关系, isDiplomaticRelation),
+                checked(对张鲁关系, isDiplomaticRelation), checked(对公孙度关系, isDiplomaticRelation),
+                checked(对士燮关系, isDiplomaticRelation), checked(对玩家关系, isDiplomaticRelation));
     }
 };
 

@@ -48,7 +48,7 @@ constexpr std::array<Influence, 5> kInfluences{{
     {&城池属性::稳定值, &城池属性::繁荣值},
     {&城池属性::民心, &城池属性::军心},
 }};
-constexpr int kDriftCeiling = 100;
+constexpr int kDriftCeiling = kFullCityStat;
 constexpr int kCollapsePenalty = 2;
 
 /// Leaves a value that is already past the limit as it is.

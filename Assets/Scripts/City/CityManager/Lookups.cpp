@@ -9,7 +9,7 @@
 namespace {
 
 constexpr std::array<std::string_view, 2> kStateNames{"正常", "围城"};
-constexpr std::array kDefenceCaps{1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000, 8000};
+constexpr std::array kDefenceCaps{1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000, kHighestWalls};
 
 } // namespace
 

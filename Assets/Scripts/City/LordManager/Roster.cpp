@@ -80,7 +80,7 @@ void LordManager::武将自动增长数值() {
         return;
     --yearsLeft;
     for (武将属性& general : generals()) {
-        gain(general.武力值, platform::Random::between(1, 2));
-        gain(general.智谋值, platform::Random::between(1, 2));
+        gain(general.武力值, platform::Random::between(kLeastYearlyGrowth, kMostYearlyGrowth));
+        gain(general.智谋值, platform::Random::between(kLeastYearlyGrowth, kMostYearlyGrowth));
     }
 }

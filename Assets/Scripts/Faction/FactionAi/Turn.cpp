@@ -23,8 +23,8 @@ constexpr Amount kFewestToDetachFrom = 3000;
 void reinforce(城池属性& city, 城池属性& capital) {
     for (const TroopType& type : kTroopTypes) {
         if (city.troops() < kFullGarrison && capital.*type.soldiers >= kFewestToDetachFrom) {
-            capital.*type.soldiers -= kDetachment;
-            city.*type.soldiers += kDetachment;
+            lose(capital.*type.soldiers, kDetachment);
+            gain(city.*type.soldiers, kDetachment);
         }
     }
 }
@@ -105,19 +105,20 @@ Amount gatherPeople(int factionId) {
 
 void recruit(势力属性& faction, 城池属性& capital) {
     const Amount troops = ShiLiManager::计算总兵力(faction.势力ID);
-    const Amount vacancies = scaled(ShiLiManager::返回总人口(faction.势力ID), kMostUnderArms) - troops;
+    const Amount vacancies = saturatingSum(scaled(ShiLiManager::返回总人口(faction.势力ID), kMostUnderArms),
+                                           saturatingProduct(troops, -1));
     if (vacancies <= 0 || troops > kLargestArmy)
         return;
     if (!covers(faction.钱, checkedProduct(vacancies, kReservePerVacancy)))
         return;
     const Amount recruits =
         truncated(kShareOfVacanciesFilled * Random::real(0, static_cast<float>(vacancies + 1)));
-    if (capital.人口 >= recruits + kFewestPeople)
-        capital.人口 -= recruits;
+    if (capital.人口 >= saturatingSum(recruits, kFewestPeople))
+        lose(capital.人口, recruits);
     if (const auto soldiers = Random::pick(kLevies)) {
-        capital.*soldiers += recruits;
-        faction.钱 -= recruits * kRecruitPrice;
-        gain(faction.粮, recruits * kGrainPerRecruit);
+        gain(capital.*soldiers, recruits);
+        lose(faction.钱, saturatingProduct(recruits, kRecruitPrice));
+        gain(faction.粮, saturatingProduct(recruits, kGrainPerRecruit));
     }
 }
 
