@@ -119,7 +119,7 @@ void BaiYeManager::makeDeposit(Bank bank) {
             .存入年份 = today.年,
             .存入月份 = today.月,
             .存入日份 = today.日,
-            .到期年份 = today.年 + 1,
+            .到期年份 = saturated<int>(Amount{today.年} + 1),
         });
     GameUIManager::弹出提示(terms.receipt);
     input.clear();

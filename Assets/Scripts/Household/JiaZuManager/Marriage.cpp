@@ -41,7 +41,7 @@ void JiaZuManager::计算挑选(Match match) {
     const MatchTerms& terms = termsOf(match);
     candidateFor_ = match;
     临时变量_姓名 = drawWomansName();
-    临时变量_年龄 = Random::between(kYoungestBride, player().年龄 + kMostYearsOlder);
+    临时变量_年龄 = Random::between(kYoungestBride, saturated<int>(Amount{player().年龄} + kMostYearsOlder));
     临时变量_生命 = Random::between(terms.leastLife, terms.mostLife);
     临时变量_聘资 = Random::between(terms.leastPrice, terms.mostPrice);
     设置妻妾详情(match);
