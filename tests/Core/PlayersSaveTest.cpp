@@ -35,13 +35,10 @@ TEST_F(PlayersSave, TakesTheEndsOfWhatPlayMakesAndRefusesWhatLiesBeyond) {
         Change atTheEnd;
         Change beyond;
     };
-    const int lowestAuthority = 1 - 5;
     const std::vector<Case> cases{
         {"心情", [](SaveManager& r) { r.心情值 = 0; }, [](SaveManager& r) { r.心情值 = -1; }},
         {"心情上限", [](SaveManager& r) { r.心情值 = 100; }, [](SaveManager& r) { r.心情值 = 101; }},
         {"健康上限", [](SaveManager& r) { r.健康值 = 100; }, [](SaveManager& r) { r.健康值 = 101; }},
-        {"统治权", [=](SaveManager& r) { r.统治权 = lowestAuthority; },
-         [=](SaveManager& r) { r.统治权 = lowestAuthority - 1; }},
         {"统治权上限", [](SaveManager& r) { r.统治权 = 100; }, [](SaveManager& r) { r.统治权 = 101; }},
         {"钱", [](SaveManager& r) { r.钱 = 0; }, [](SaveManager& r) { r.钱 = -1; }},
         {"武力", [](SaveManager& r) { r.武力值 = 0; }, [](SaveManager& r) { r.武力值 = -1; }},
@@ -49,7 +46,7 @@ TEST_F(PlayersSave, TakesTheEndsOfWhatPlayMakesAndRefusesWhatLiesBeyond) {
         {"年龄", [](SaveManager& r) { r.年龄 = kMost; }, [](SaveManager& r) { r.年龄 = -1; }},
         {"生命", [](SaveManager& r) { r.生命值 = 1; }, [](SaveManager& r) { r.生命值 = -1; }},
         {"食邑", [](SaveManager& r) { r.食邑户数 = 0; }, [](SaveManager& r) { r.食邑户数 = -1; }},
-        {"年", [](SaveManager& r) { r.年 = 201; }, [](SaveManager& r) { r.年 = 201 - 1; }},
+        {"年", [](SaveManager& r) { r.年 = kFirstYear; }, [](SaveManager& r) { r.年 = kFirstYear - 1; }},
         {"二月", [](SaveManager& r) { r.月 = 2, r.日 = 28; }, [](SaveManager& r) { r.月 = 2, r.日 = 29; }},
         {"小月", [](SaveManager& r) { r.月 = 4, r.日 = 30; }, [](SaveManager& r) { r.月 = 4, r.日 = 31; }},
         {"点卯", [](SaveManager& r) { r.点卯次数 = 7; }, [](SaveManager& r) { r.点卯次数 = 8; }},
@@ -122,6 +119,28 @@ TEST_F(PlayersSave, NumbersAtTheirTopStayThereThroughTheNewYear) {
     EXPECT_EQ(GuanZhiManager::Instance->领导待办事务, kMost);
     // The pile is past ruin: he has lost his authority, and with it his life.
     EXPECT_THAT(prompts(), Contains("您由于统治权为0,在夜晚被刺杀！"));
+}
+
+TEST_F(PlayersSave, ARulerWhoNeglectsAffairsFasterThanTheDaysPassCanSaveAndLoad) {
+    startGame(kFounder);
+    player().统治权 = 1;
+    GuanZhiManager::Instance->领导待办事务 = 30;
+    tap("势力");
+    tap("君主事务");
+    for (int affair = 0; affair < 10; ++affair) {
+        draws.next(1, 3, {3});
+        tap("处理事务");
+        tap("置之不顾");
+    }
+    ASSERT_EQ(player().统治权, -9);
+    backOut();
+    save();
+
+    relaunch();
+    load();
+
+    EXPECT_THAT(toasts(), ElementsAre("存档读取成功！"));
+    EXPECT_EQ(player().统治权, -9);
 }
 
 TEST_F(PlayersSave, ADepositInTheLastYearMaturesInIt) {

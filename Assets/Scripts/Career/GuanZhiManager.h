@@ -48,13 +48,8 @@ public:
     static constexpr int kNeglectedPile = 20;
     /// A pile of this many ends an official's career, and a ruler's life.
     static constexpr int kRuinousPile = 50;
-    /// What a ruler's neglected pile costs him every month.
-    static constexpr int kAuthorityLostToNeglect = 5;
     /// An official's pile never stays at the ruinous size: it ends his office, and is cleared with it.
     static constexpr auto isOfficialsPile = platform::within<0, kRuinousPile - 1>;
-    /// A ruler at no authority dies that day, so the neglect takes him at most this far below it.
-    static constexpr auto isAuthority =
-        platform::within<1 - kAuthorityLostToNeglect, RestRictManager::kMostPoints>;
 
     int 官员待办事务 = 0;
     int 领导待办事务 = 0;

@@ -25,6 +25,9 @@ constexpr auto isPlayerStatus = platform::within<0, 1>;
 constexpr auto isHealth = platform::within<std::numeric_limits<int>::min(), RestRictManager::kMostPoints>;
 /// Capped in every frame; nothing takes it away.
 constexpr auto isMood = platform::within<0, RestRictManager::kMostPoints>;
+/// Capped in every frame. A ruler dies of having none only at the next tick, and until then every affair that
+/// he neglects takes more.
+constexpr auto isAuthority = platform::within<std::numeric_limits<int>::min(), RestRictManager::kMostPoints>;
 
 /// The character whose life the player lives.
 class PlayerData : public platform::Component<PlayerData> {

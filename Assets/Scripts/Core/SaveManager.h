@@ -96,7 +96,7 @@
     FIELD(ShopManager, 免费抽奖次数, ShopManager::isFreeDraws)                                               \
     FIELD(GuanZhiManager, 官员待办事务, GuanZhiManager::isOfficialsPile)                                     \
     FIELD(RewardManager, 剩余主动弹出广告次数, RewardManager::isSuppliesLeft)                                \
-    FIELD(PlayerData, 统治权, GuanZhiManager::isAuthority)                                                   \
+    FIELD(PlayerData, 统治权, isAuthority)                                                                   \
     FIELD(GuanZhiManager, 领导待办事务, platform::from<0>)                                                   \
     FIELD(ShiLiData, 外交列表, anyValue)                                                                     \
     FIELD(ShiLiData, 势力地方自主募兵权限, anyValue)                                                         \

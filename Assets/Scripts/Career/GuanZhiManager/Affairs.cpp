@@ -12,6 +12,8 @@ namespace {
 
 using Cards = SuiJiShiJianManager;
 
+constexpr int kAuthorityLostToNeglect = 5;
+
 void showPile(ui::Label& label, int pile) {
     label.setText(join("待办事务:", pile, "件"));
 }
