@@ -48,6 +48,8 @@ public:
     static constexpr int kNeglectedPile = 20;
     /// A pile of this many ends an official's career, and a ruler's life.
     static constexpr int kRuinousPile = 50;
+    /// An official's pile never stays at the ruinous size: it ends his office, and is cleared with it.
+    static constexpr auto isOfficialsPile = platform::within<0, kRuinousPile - 1>;
 
     int 官员待办事务 = 0;
     int 领导待办事务 = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/ListItem.h"
+#include "platform/Checked.h"
 #include "platform/Component.h"
 
 /// A row of the list of destinations.
@@ -19,6 +20,7 @@ public:
     // Actions.cpp
 
     static constexpr int kMonthlyPoints = 3;
+    static constexpr auto isActionPoints = platform::within<0, kMonthlyPoints>;
 
     int 行动次数 = 0;
     ui::Panel 行动界面;

@@ -8,6 +8,7 @@
 #include "platform/Serializer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -188,8 +189,14 @@ bool holdsTheTrades(const SaveManager& record) {
 }
 
 bool holdsThePlayer(const SaveManager& record) {
+    const platform::Date& checkIn = record.上次点卯时间;
     // The rules read these two lists by position.
-    return record.成就列表.size() == 1 && record.国家官职列表.size() == 1;
+    return record.成就列表.size() == 1 && record.国家官职列表.size() == 1 &&
+           findBy(record.城池列表, &城池属性::城池序号, record.我的位置) &&
+           record.日 <= TimeManager::daysInMonth(record.月) &&
+           // A day of the real calendar, as the network gave it; "never" is one too.
+           isMonth.holds(checkIn.month) && isDayOfAMonth.holds(checkIn.day) &&
+           (std::chrono::year(checkIn.year) / checkIn.month / checkIn.day).ok();
 }
 
 } // namespace

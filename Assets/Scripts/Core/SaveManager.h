@@ -36,16 +36,16 @@
     FIELD(JiaZuManager, 家族序号基数, platform::from<1>)                                                     \
     FIELD(JiaZuManager, 家族成员列表, anyValue)                                                              \
     FIELD(JueWeiData, 是否加九锡, anyValue)                                                                  \
-    FIELD(JueWeiData, 食邑户数, anyValue)                                                                    \
+    FIELD(JueWeiData, 食邑户数, platform::from<0>)                                                           \
     FIELD(LordData, 武将列表, anyValue)                                                                      \
     FIELD(PlayerData, 姓氏, anyValue)                                                                        \
     FIELD(PlayerData, 名称, anyValue)                                                                        \
     FIELD(PlayerData, 字号, anyValue)                                                                        \
     FIELD(PlayerData, 姓名, anyValue)                                                                        \
-    FIELD(PlayerData, 年龄, anyValue)                                                                        \
-    FIELD(PlayerData, 健康值, anyValue)                                                                      \
-    FIELD(PlayerData, 生命值, anyValue)                                                                      \
-    FIELD(PlayerData, 心情值, anyValue)                                                                      \
+    FIELD(PlayerData, 年龄, platform::from<0>)                                                               \
+    FIELD(PlayerData, 健康值, isHealth)                                                                      \
+    FIELD(PlayerData, 生命值, platform::from<0>)                                                             \
+    FIELD(PlayerData, 心情值, isMood)                                                                        \
     FIELD(PlayerData, 身世序号, isBackground)                                                                \
     FIELD(PlayerData, 祖籍序号, isProvince)                                                                  \
     FIELD(PlayerData, 势力序号, isFactionId)                                                                 \
@@ -53,26 +53,26 @@
     FIELD(PlayerData, 官职体系, isTrack)                                                                     \
     FIELD(PlayerData, 官职序号, isGradeOrNone)                                                               \
     FIELD(PlayerData, 爵位序号, isRankOrNone)                                                                \
-    FIELD(PlayerData, 钱, anyValue)                                                                          \
-    FIELD(PlayerData, 名望值, anyValue)                                                                      \
-    FIELD(PlayerData, 功勋值, anyValue)                                                                      \
-    FIELD(PlayerData, 政绩值, anyValue)                                                                      \
-    FIELD(PlayerData, 战功值, anyValue)                                                                      \
-    FIELD(PlayerData, 武力值, anyValue)                                                                      \
-    FIELD(PlayerData, 学识值, anyValue)                                                                      \
-    FIELD(PlayerData, 体力值, anyValue)                                                                      \
-    FIELD(PlayerData, 敏捷值, anyValue)                                                                      \
-    FIELD(PlayerData, 聪慧值, anyValue)                                                                      \
-    FIELD(PlayerData, 魅力值, anyValue)                                                                      \
-    FIELD(QianDaoManager, 点卯次数, anyValue)                                                                \
+    FIELD(PlayerData, 钱, platform::from<0>)                                                                 \
+    FIELD(PlayerData, 名望值, platform::from<0>)                                                             \
+    FIELD(PlayerData, 功勋值, platform::from<0>)                                                             \
+    FIELD(PlayerData, 政绩值, platform::from<0>)                                                             \
+    FIELD(PlayerData, 战功值, platform::from<0>)                                                             \
+    FIELD(PlayerData, 武力值, platform::from<0>)                                                             \
+    FIELD(PlayerData, 学识值, platform::from<0>)                                                             \
+    FIELD(PlayerData, 体力值, platform::from<0>)                                                             \
+    FIELD(PlayerData, 敏捷值, platform::from<0>)                                                             \
+    FIELD(PlayerData, 聪慧值, platform::from<0>)                                                             \
+    FIELD(PlayerData, 魅力值, platform::from<0>)                                                             \
+    FIELD(QianDaoManager, 点卯次数, QianDaoManager::isPlaceInTheCycle)                                       \
     FIELD(QianDaoManager, 上次点卯时间, anyValue)                                                            \
     FIELD(ShiLiData, 势力列表, anyValue)                                                                     \
-    FIELD(TimeManager, 年, anyValue)                                                                         \
+    FIELD(TimeManager, 年, isYear)                                                                           \
     FIELD(TimeManager, 月, isMonth)                                                                          \
     FIELD(TimeManager, 日, isDayOfAMonth)                                                                    \
     FIELD(CunDangManager, 首次加群, anyValue)                                                                \
     FIELD(ShiShiManager, 死亡状态, anyValue)                                                                 \
-    FIELD(XingDongManager, 行动次数, anyValue)                                                               \
+    FIELD(XingDongManager, 行动次数, XingDongManager::isActionPoints)                                        \
     FIELD(PlayerData, 我的位置, isCityId)                                                                    \
     FIELD(MaoYiManager, 我的商队列表, anyValue)                                                              \
     FIELD(MaoYiManager, 贸易获批出行次数, platform::from<0>)                                                 \
@@ -94,11 +94,11 @@
     FIELD(JiaZuManager, 培养点, isTrainingPoints)                                                            \
     FIELD(JiaZuManager, 怀孕列表, anyValue)                                                                  \
     FIELD(ChengJiuManager, 成就列表, anyValue)                                                               \
-    FIELD(ShopManager, 免费抽奖次数, anyValue)                                                               \
-    FIELD(GuanZhiManager, 官员待办事务, anyValue)                                                            \
-    FIELD(RewardManager, 剩余主动弹出广告次数, anyValue)                                                     \
-    FIELD(PlayerData, 统治权, anyValue)                                                                      \
-    FIELD(GuanZhiManager, 领导待办事务, anyValue)                                                            \
+    FIELD(ShopManager, 免费抽奖次数, ShopManager::isFreeDraws)                                               \
+    FIELD(GuanZhiManager, 官员待办事务, GuanZhiManager::isOfficialsPile)                                     \
+    FIELD(RewardManager, 剩余主动弹出广告次数, RewardManager::isSuppliesLeft)                                \
+    FIELD(PlayerData, 统治权, isAuthority)                                                                   \
+    FIELD(GuanZhiManager, 领导待办事务, platform::from<0>)                                                   \
     FIELD(ShiLiData, 外交列表, anyValue)                                                                     \
     FIELD(ShiLiData, 势力地方自主募兵权限, anyValue)                                                         \
     FIELD(BaiYeManager, 商业钱庄存款列表, anyValue)                                                          \

@@ -74,7 +74,7 @@ std::string TimeManager::dateText() const {
 }
 
 void TimeManager::初始化数据() {
-    年 = 201;
+    年 = kFirstYear;
     月 = 9;
     日 = 1;
     是否流逝 = true;
@@ -155,7 +155,7 @@ void TimeManager::advanceDate() {
     if (++月 <= kMonthsInYear)
         return;
     月 = 1;
-    ++年;
+    gain(年, 1);
 }
 
 std::string_view TimeManager::季节判断() const {

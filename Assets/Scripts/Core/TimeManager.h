@@ -5,6 +5,10 @@
 #include "platform/Timers.h"
 #include "platform/Widgets.h"
 
+/// The year of a new game.
+constexpr int kFirstYear = 201;
+/// The years go on for as long as the game is played.
+constexpr auto isYear = platform::from<kFirstYear>;
 constexpr int kMonthsInYear = 12;
 constexpr auto isMonth = platform::within<1, kMonthsInYear>;
 constexpr auto isDayOfAMonth = platform::within<1, 31>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Arithmetic.h"
+#include "platform/Checked.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 
@@ -8,6 +9,8 @@
 class ShopManager : public platform::Component<ShopManager> {
 public:
     static constexpr int kLuckyBoxPrice = 198;
+    static constexpr int kFreeDrawsAMonth = 1;
+    static constexpr auto isFreeDraws = platform::within<0, kFreeDrawsAMonth>;
 
     int 免费抽奖次数 = 0;
     int 预操作购买号 = 0;
@@ -42,7 +45,7 @@ public:
     static void 购买幸运宝箱();
     static void 抽取免费宝箱();
     /// Monthly.
-    void renewFreeDraw() { 免费抽奖次数 = 1; }
+    void renewFreeDraw() { 免费抽奖次数 = kFreeDrawsAMonth; }
     /// What the video pays for.
     void drawFreeBox();
 

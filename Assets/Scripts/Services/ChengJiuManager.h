@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Checked.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 
@@ -27,9 +28,9 @@ struct 成就属性 {
 
     template <class Archive>
     void serialize(Archive& archive) {
-        archive(贸易成功次数, 财过万铢, 财过百万, 财过千万, 富可敌国, 良田十亩, 良田百亩, 良田千亩, 良田万亩,
-                打通商路, 熟悉商路, 轻车熟路, 资深商贾, 立业之地, 一方霸主, 逐鹿天下, 半壁江山, 一统天下,
-                万世基业);
+        archive(platform::checked(贸易成功次数, platform::from<0>), 财过万铢, 财过百万, 财过千万, 富可敌国,
+                良田十亩, 良田百亩, 良田千亩, 良田万亩, 打通商路, 熟悉商路, 轻车熟路, 资深商贾, 立业之地,
+                一方霸主, 逐鹿天下, 半壁江山, 一统天下, 万世基业);
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Arithmetic.h"
+#include "platform/Checked.h"
 #include "platform/Component.h"
 #include "platform/Date.h"
 #include "platform/Widgets.h"
@@ -15,6 +16,7 @@ public:
 
     /// The place in the cycle: 0 in a new game, then 1 to 7.
     int 点卯次数 = 0;
+    static constexpr auto isPlaceInTheCycle = platform::within<0, kPay.size()>;
     platform::Date 上次点卯时间;
 
     ui::Panel 点卯界面;

@@ -23,7 +23,6 @@
 using platform::Random;
 
 void RewardManager::初始化数据() {
-    constexpr int kSuppliesPerGame = 70;
     剩余主动弹出广告次数 = kSuppliesPerGame;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Checked.h"
 #include "platform/Component.h"
 
 /// What a video can pay for.
@@ -29,6 +30,9 @@ class RewardManager : public platform::Component<RewardManager> {
 public:
     /// What the video that was asked for last pays.
     Reward 奖励ID = Reward::None;
+    /// The supply videos offered in a game: each one watched takes one away.
+    static constexpr int kSuppliesPerGame = 70;
+    static constexpr auto isSuppliesLeft = platform::within<0, kSuppliesPerGame>;
     int 剩余主动弹出广告次数 = 0;
 
     void 初始化数据();

@@ -71,7 +71,7 @@ void GuanZhiManager::发放官职待办事务() {
         return;
     }
     if (me.官职序号 > 0) {
-        官员待办事务 += Random::between(1, 2);
+        gain(官员待办事务, Random::between(1, 2));
         GameUIManager::新增日志("您接到了主公派发的事务\r\n请前往【势力 - 事务】处理！");
     }
     const CareerTrack* track = careerTrack(me.官职体系);
@@ -94,7 +94,8 @@ void GuanZhiManager::发放领导待办事务() {
         领导待办事务 = 0;
         return;
     }
-    领导待办事务 += Random::between(1, 2);
+    // A ruler revived from his ruin keeps his pile, which may grow on through many lives.
+    gain(领导待办事务, Random::between(1, 2));
     GameUIManager::新增日志("有大臣前来上奏\r\n请前往【势力 - 事务】处理！");
     if (领导待办事务 >= kNeglectedPile) {
         lose(player().统治权, kAuthorityLostToNeglect);

@@ -100,8 +100,8 @@ void JiaZuManager::家族成员健康减少逻辑() {
 void JiaZuManager::家族成员年龄增长逻辑() {
     if (!TimeManager::isNewYear())
         return;
-    ++player().年龄;
-    --player().生命值;
+    gain(player().年龄, 1);
+    lose(player().生命值, 1);
     for (家族属性& member : 家族成员列表) {
         if (member.isDead())
             continue;
