@@ -39,7 +39,8 @@ protected:
 
     static GuanZhiManager& office() { return *GuanZhiManager::Instance; }
 
-    void officialsAffair(Track track, int card) {
+    /// One of an official's affairs, on the track of the merit that it pays.
+    void duty(Track track, int card) {
         std::tie(player().身份体系, player().官职体系) = std::tuple(Identity::Official, track);
         office().官员待办事务 = 1;
         tap("势力");
@@ -48,7 +49,8 @@ protected:
         tap("处理事务");
     }
 
-    void rulersAffair(int card) {
+    /// One of a ruler's affairs.
+    void petition(int card) {
         std::tie(player().身份体系, player().官职体系) = std::tuple(Identity::Lord, Track::Civil);
         office().领导待办事务 = 1;
         tap("势力");
@@ -100,43 +102,26 @@ TEST_F(Cards, EachPaysWhatItsTextPromises) {
     const std::string idle = "也有可能(不会获得)";
     const std::string neglect = "若置之不顾将导致民心及统治权(降低)";
     const std::string supply = "需要观看广告后方可(领取)";
+    const std::string win = "战胜则战功值([+-][0-9]+)";
+    const std::string loss = "战败则战功值([+-][0-9]+)";
+    const std::string cost = "国库(支出[0-9]+)铢";
     const std::vector<Promise> promises{
         {[&] { supplies(5, 15); }, supply, {}, "观看领取", true, goods},
         {[&] { supplies(9, 15); }, supply, {}, "观看领取", true, goods},
         {[&] { supplies(1, 1); }, supply, {}, "观看领取", true, goods},
         {[&] { rollCall(); }, "领取(双倍)点卯奖励", {}, "双倍奖励", true, money},
-        {[&] { officialsAffair(Civil, 1); }, errand + "政绩值", {{0, 2, 2}}, "亲力亲为", false, civilMerit},
-        {[&] { officialsAffair(Civil, 2); }, idle + "政绩值", {{0, 2, 0}}, "亲力亲为", false, civilMerit},
-        {[&] { officialsAffair(Military, 1); }, errand + "战功值", {{0, 2, 2}}, "领兵亲巡", false, warMerit},
-        {[&] { officialsAffair(Military, 1); }, idle + "战功值", {{0, 2, 0}}, "领兵亲巡", false, warMerit},
-        {[&] { officialsAffair(Military, 2); },
-         "战胜则战功值([+-][0-9]+)",
-         {{0, 1, 0}},
-         "领兵清剿",
-         false,
-         warMerit},
-        {[&] { officialsAffair(Military, 2); },
-         "战败则战功值([+-][0-9]+)",
-         {{0, 1, 1}},
-         "领兵清剿",
-         false,
-         warMerit},
-        {[&] { officialsAffair(Military, 3); },
-         "战胜则战功值([+-][0-9]+)",
-         {{0, 1, 0}, {50, 100, 70}},
-         "随其出行",
-         false,
-         warMerit},
-        {[&] { officialsAffair(Military, 3); },
-         "战败则战功值([+-][0-9]+)",
-         {{0, 1, 0}, {50, 100, 71}},
-         "随其出行",
-         false,
-         warMerit},
-        {[&] { rulersAffair(2); }, "国库(支出[0-9]+)铢", {}, "拨款修缮", false, treasury},
-        {[&] { rulersAffair(3); }, "国库(支出[0-9]+)铢", {}, "拨款修缮", false, treasury},
-        {[&] { rulersAffair(2); }, neglect, {}, "置之不顾", false, support},
-        {[&] { rulersAffair(3); }, neglect, {}, "置之不顾", false, authority},
+        {[&] { duty(Civil, 1); }, errand + "政绩值", {{0, 2, 2}}, "亲力亲为", false, civilMerit},
+        {[&] { duty(Civil, 2); }, idle + "政绩值", {{0, 2, 0}}, "亲力亲为", false, civilMerit},
+        {[&] { duty(Military, 1); }, errand + "战功值", {{0, 2, 2}}, "领兵亲巡", false, warMerit},
+        {[&] { duty(Military, 1); }, idle + "战功值", {{0, 2, 0}}, "领兵亲巡", false, warMerit},
+        {[&] { duty(Military, 2); }, win, {{0, 1, 0}}, "领兵清剿", false, warMerit},
+        {[&] { duty(Military, 2); }, loss, {{0, 1, 1}}, "领兵清剿", false, warMerit},
+        {[&] { duty(Military, 3); }, win, {{0, 1, 0}, {50, 100, 70}}, "随其出行", false, warMerit},
+        {[&] { duty(Military, 3); }, loss, {{0, 1, 0}, {50, 100, 71}}, "随其出行", false, warMerit},
+        {[&] { petition(2); }, cost, {}, "拨款修缮", false, treasury},
+        {[&] { petition(3); }, cost, {}, "拨款修缮", false, treasury},
+        {[&] { petition(2); }, neglect, {}, "置之不顾", false, support},
+        {[&] { petition(3); }, neglect, {}, "置之不顾", false, authority},
         {[&] { breakAway(); }, "通过观看广告(获取)统治权", {}, "观看获取", true, authority},
     };
     for (const Promise& promise : promises) {
