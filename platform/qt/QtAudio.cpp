@@ -6,6 +6,7 @@
 #include <QAudioSink>
 #include <QFile>
 #include <QMediaDevices>
+#include <QSemaphore>
 
 #include <memory>
 #include <span>
@@ -23,6 +24,12 @@ constexpr qint64 kMusicBufferMicroseconds = 200'000;
 /// Short enough for a tap to sound prompt, long enough to ride out a late wake-up.
 constexpr qint64 kEffectsBufferMicroseconds = 80'000;
 constexpr qint64 kSampleBytes = sizeof(std::int16_t);
+/// What has been made has been heard once the buffer behind it has been filled with silence twice over.
+constexpr std::size_t playedOutAfter(qint64 bufferMicroseconds) {
+    return static_cast<std::size_t>(2 * bufferMicroseconds * kSampleRate / 1'000'000);
+}
+/// Far longer than a fade and a buffer, for a device that has stopped reading.
+constexpr int kLongestFadeOutMs = 1000;
 
 void playScore(Mixer& mixer, const QString& name) {
     QFile file(QStringLiteral(":/Music/%1.score").arg(name));
@@ -89,6 +96,14 @@ public:
             music_.start(device_, kMusicBufferMicroseconds);
     }
 
+    /// Calls `whenHeard` once the fade out has played, at once if nothing plays.
+    void fadeOut(std::function<void()> whenHeard) {
+        mixer_.fadeOut();
+        if (!music_.isPlaying())
+            return whenHeard();
+        whenHeard_ = std::move(whenHeard);
+    }
+
     void run(const std::function<void(Mixer&)>& command) {
         if (!music_.isPlaying())
             return;
@@ -98,13 +113,19 @@ public:
     }
 
 private:
+    void renderMusic(std::span<std::int16_t> samples) {
+        mixer_.renderMusic(samples);
+        if (!whenHeard_)
+            return;
+        fadedOut_ = mixer_.hasFadedOut() ? fadedOut_ + samples.size() : 0;
+        if (fadedOut_ >= playedOutAfter(kMusicBufferMicroseconds))
+            std::exchange(whenHeard_, {})();
+    }
+
     void renderEffects(std::span<std::int16_t> samples) {
         mixer_.renderEffects(samples);
         silence_ = mixer_.tapSounds() ? 0 : silence_ + samples.size();
-        // The last tap has played out once the buffer behind it holds only silence.
-        constexpr auto kPlayedOut =
-            static_cast<std::size_t>(2 * kEffectsBufferMicroseconds * kSampleRate / 1'000'000);
-        if (silence_ >= kPlayedOut)
+        if (silence_ >= playedOutAfter(kEffectsBufferMicroseconds))
             QMetaObject::invokeMethod(
                 this,
                 [this] {
@@ -117,9 +138,11 @@ private:
     Mixer mixer_;
     QAudioDevice device_;
     // Declared after the mixer, so that they stop reading before it goes.
-    Stream music_{this, [this](std::span<std::int16_t> samples) { mixer_.renderMusic(samples); }};
+    Stream music_{this, [this](std::span<std::int16_t> samples) { renderMusic(samples); }};
     Stream effects_{this, [this](std::span<std::int16_t> samples) { renderEffects(samples); }};
     std::size_t silence_ = 0;
+    std::function<void()> whenHeard_;
+    std::size_t fadedOut_ = 0;
 };
 
 QtAudio::~QtAudio() {
@@ -139,6 +162,17 @@ void QtAudio::playTap() {
 
 void QtAudio::setVolume(AudioChannel channel, float volume) {
     post([channel, volume](Mixer& mixer) { mixer.setVolume(channel, volume); });
+}
+
+void QtAudio::fadeOut() {
+    if (!output_)
+        return;
+    // Shared, because a device that has stopped reading lets the wait end first.
+    const auto heard = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(
+        output_, [output = output_, heard] { output->fadeOut([heard] { heard->release(); }); },
+        Qt::QueuedConnection);
+    heard->tryAcquire(1, kLongestFadeOutMs);
 }
 
 void QtAudio::post(std::function<void(Mixer&)> command) {

@@ -21,6 +21,9 @@ public:
     void playMusic(AudioClip clip) override;
     void playTap() override;
     void setVolume(AudioChannel channel, float volume) override;
+    /// Fades everything out and returns once the device has played the fade, or after a second at most.
+    /// Nothing sounds after it.
+    void fadeOut();
 
 private:
     class Output;

@@ -39,5 +39,9 @@ int main(int argc, char* argv[]) {
     QObject::connect(&window, &SceneWindow::presented, [&] { timers.rearm(); });
     timers.rearm();
     window.show();
-    return QGuiApplication::exec();
+    const int status = QGuiApplication::exec();
+    // However the game ends, its music ends with a fade rather than a click.
+    window.hide();
+    audio.fadeOut();
+    return status;
 }

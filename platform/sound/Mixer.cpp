@@ -27,10 +27,13 @@ float limit(float sample) {
 } // namespace
 
 void Mixer::playMusic(Score score) {
-    waiting_.emplace(std::move(score));
+    if (!ending_)
+        waiting_.emplace(std::move(score));
 }
 
 void Mixer::playTap() {
+    if (ending_)
+        return;
     // With nothing sounding there is nothing to fade, and the tap must not lose its attack.
     if (taps_.empty())
         effects_.gain = effects_.volume;
@@ -40,6 +43,15 @@ void Mixer::playTap() {
 void Mixer::setVolume(AudioChannel channel, float volume) {
     // Written so that a NaN means silence.
     (channel == AudioChannel::Music ? music_ : effects_).volume = volume > 0 ? std::min(volume, 1.0F) : 0;
+}
+
+void Mixer::fadeOut() {
+    waiting_.reset();
+    ending_ = true;
+}
+
+bool Mixer::hasFadedOut() const {
+    return ending_ && music_.gain == 0 && (taps_.empty() || effects_.gain == 0);
 }
 
 void Mixer::renderMusic(std::span<std::int16_t> samples) {
@@ -80,12 +92,12 @@ SoundBlock Mixer::nextMusic() {
         music_.gain = music_.volume;
     }
     // Muted music waits where it is and costs no battery.
-    if (!playing_ || (music_.gain == 0 && music_.volume == 0))
+    if (!playing_ || (music_.gain == 0 && (music_.volume == 0 || ending_)))
         return {};
     // The next piece is made while this one fades.
     (waiting_ ? waiting_ : playing_)->prepare(kPreparedPerBlock);
     SoundBlock block = playing_->nextBlock();
-    music_.apply(block, waiting_ ? 0 : music_.volume);
+    music_.apply(block, waiting_ || ending_ ? 0 : music_.volume);
     for (float& sample : block)
         sample *= kMusicLevel;
     return block;
@@ -95,8 +107,10 @@ SoundBlock Mixer::nextEffects() {
     SoundBlock block{};
     if (!taps_.empty()) {
         playVoices(taps_, block);
-        effects_.apply(block, effects_.volume);
+        effects_.apply(block, ending_ ? 0 : effects_.volume);
     }
+    if (ending_ && effects_.gain == 0)
+        taps_.clear();
     return block;
 }
 

@@ -17,6 +17,11 @@ public:
     void playMusic(Score score);
     void playTap();
     void setVolume(AudioChannel channel, float volume);
+    /// Fades the music and any tap out as a change of piece does, and keeps both silent for good: the end
+    /// of the program must not cut a note.
+    void fadeOut();
+    /// Whether the fade out has come to silence.
+    bool hasFadedOut() const;
 
     /// Fill `samples`, of any length, with what comes next.
     void renderMusic(std::span<std::int16_t> samples);
@@ -48,6 +53,7 @@ private:
     std::vector<StruckVoice> taps_;
     Fader music_;
     Fader effects_;
+    bool ending_ = false;
     Stream musicStream_;
     Stream effectsStream_;
 };

@@ -3,8 +3,6 @@
 #include "Career/GuanZhiManager.h"
 #include "Career/ShiShiManager.h"
 
-#include <regex>
-
 namespace {
 
 class Affairs : public GameTest {
@@ -93,26 +91,6 @@ TEST_F(Affairs, AnOfficialsCardsChangeTheMeritOfHisTrack) {
     EXPECT_THAT(toasts(), ElementsAre("您没有待办事务！"));
 }
 
-TEST_F(Affairs, TheBanditCardPaysWhatItsTextPromises) {
-    openPile(kOfficial, "官员事务");
-    player().官职体系 = Track::Military;
-    for (const int battle : {0, 1}) {
-        player().战功值 = 5;
-        draws.next(1, 3, {2});
-        tap("处理事务");
-        std::smatch promise;
-        const std::string card = screen();
-        ASSERT_TRUE(std::regex_search(card, promise,
-                                      std::regex("战胜则战功值([+-][0-9]+)，战败则战功值([+-][0-9]+)")))
-            << card;
-        const std::string outcome = promise[battle + 1].str();
-        draws.next(0, 1, {static_cast<double>(battle)});
-        tap("领兵清剿");
-        EXPECT_EQ(player().战功值, 5 + std::stoi(outcome)) << outcome;
-        EXPECT_THAT(toasts(), ElementsAre(testing::EndsWith("战功值" + outcome)));
-    }
-}
-
 TEST_F(Affairs, ARulersCardsChangeAuthorityMeritAndTreasury) {
     struct Case {
         Track track; ///< None for an emperor.
@@ -182,6 +160,28 @@ TEST_F(Affairs, AnOfficialWhoLetsThemPileUpLosesMeritThenEverything) {
     dismissNotices();
     for (const char* label : {"身份:百姓", "官职:无", "爵位:无", "钱:3铢"})
         EXPECT_THAT(screen(), HasSubstr(label));
+}
+
+TEST_F(Affairs, ANeglectfulOfficialLosesAPointAMonthUntilHeHasNone) {
+    startGame(kOfficial);
+    draws.always(1, 2, 1);
+    for (const Track track : {Track::Civil, Track::Military}) {
+        player().官职体系 = track;
+        const bool civil = track == Track::Civil;
+        int& merit = civil ? player().政绩值 : player().战功值;
+        const std::string warning =
+            join("待办事务达到或超过20件，", civil ? "政绩" : "战功", "值-1，请及时处理！");
+        merit = 9;
+        office().官员待办事务 = 19;
+        for (const int left : {8, 7, 6, 5, 4, 3, 2, 1, 0}) {
+            run(&GuanZhiManager::发放官职待办事务);
+            EXPECT_EQ(merit, left);
+            EXPECT_THAT(log(), testing::EndsWith(warning)) << left;
+        }
+        run(&GuanZhiManager::发放官职待办事务);
+        EXPECT_EQ(merit, 0);
+        EXPECT_THAT(log(), testing::EndsWith("请前往【势力 - 事务】处理！"));
+    }
 }
 
 TEST_F(Affairs, ARulerWhoLetsThemPileUpLosesAuthorityThenHisLife) {

@@ -101,6 +101,23 @@ TEST_F(Office, TheSalaryFollowsItsChannelAndIsChargedEvenToAnEmptyTreasury) {
     EXPECT_EQ(playerFaction()->粮, -1720);
 }
 
+TEST_F(Office, EachGradePaysMoreMoneyAndGrainThanTheOneBelow) {
+    startGame(kOfficial);
+    Amount money = 0;
+    Amount grain = 0;
+    for (int grade = 1; grade <= 13; ++grade) {
+        player().官职序号 = grade;
+        household().我的家族_钱财 = household().我的家族_粮食 = 0;
+        run(&GuanZhiManager::发放官职俸禄);
+        EXPECT_GT(household().我的家族_钱财, money) << grade;
+        EXPECT_GT(household().我的家族_粮食, grain) << grade;
+        money = household().我的家族_钱财;
+        grain = household().我的家族_粮食;
+    }
+    EXPECT_EQ(money, 1560);
+    EXPECT_EQ(grain, 860);
+}
+
 TEST_F(Office, EachMonthBringsSalaryAffairsAndMerit) {
     startGame(kOfficial);
     draws.always(1, 2, 2);

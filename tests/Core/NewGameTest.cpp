@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include <set>
+
 namespace {
 
 using NewGame = GameTest;
@@ -112,6 +114,56 @@ TEST_F(NewGame, SeedsTheWorld) {
     EXPECT_EQ(ShiLiData::获取势力关系(1, 11), 0);
     EXPECT_EQ(ShiLiData::获取势力关系(0, 0), 0);
     EXPECT_EQ(ShiLiData::Instance->外交列表[4].对马腾关系, 100);
+}
+
+TEST_F(NewGame, EverySeedRowKeepsTheShapeOfItsTable) {
+    startGame(kFounder);
+
+    std::set<int> generalIds;
+    int lordsFaction = 1;
+    for (const 武将属性& general : generals()) {
+        SCOPED_TRACE(general.武将名称);
+        generalIds.insert(general.武将序号);
+        for (const int stat : {general.武力值, general.智谋值})
+            EXPECT_TRUE((platform::within<0, 100>.holds(stat))) << stat;
+        // The lords' men stand together, faction after faction.
+        if (general.归属势力 != kOwnFactionId) {
+            EXPECT_GE(general.归属势力, lordsFaction);
+            lordsFaction = general.归属势力;
+        }
+    }
+    EXPECT_EQ(generalIds.size(), 212U);
+    EXPECT_EQ(*generalIds.begin(), 1001);
+    EXPECT_EQ(*generalIds.rbegin(), 1212);
+
+    int cityId = kFirstCityId;
+    int province = 0;
+    for (const 城池属性& city : cities()) {
+        SCOPED_TRACE(city.城池名称);
+        EXPECT_EQ(city.城池序号, cityId++);
+        EXPECT_TRUE(isProvince.holds(city.归属州));
+        EXPECT_GE(city.归属州, province) << "a province's cities stand together";
+        province = city.归属州;
+        EXPECT_NE(findFaction(city.归属势力), nullptr);
+        EXPECT_TRUE((platform::within<50, 300>.holds(city.势力值)) && city.势力值 % 50 == 0) << city.势力值;
+    }
+    EXPECT_EQ(cityId, kLastCityId + 1);
+
+    for (const 势力属性& faction : factions()) {
+        SCOPED_TRACE(faction.势力名称);
+        EXPECT_EQ(findCity(faction.首府序号)->归属势力, faction.势力ID) << "a capital is its own faction's";
+        const auto firstMan = std::ranges::find(generals(), faction.势力ID, &武将属性::归属势力);
+        ASSERT_NE(firstMan, generals().end());
+        if (faction.势力ID != kOwnFactionId) {
+            EXPECT_EQ(firstMan->武将序号, faction.领导序号) << "a lord heads his men";
+        }
+    }
+
+    for (int id = 1; const 扩张属性& state : ShiLiData::Instance->副本列表) {
+        SCOPED_TRACE(state.副本名称);
+        EXPECT_EQ(state.副本id, id++);
+        EXPECT_TRUE(state.副本兵力 >= 30'000 && state.副本兵力 % 10'000 == 0) << state.副本兵力;
+    }
 }
 
 } // namespace

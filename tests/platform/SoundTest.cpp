@@ -194,6 +194,38 @@ TEST(Sound, ATapSoundsAtOnceAndItsStreamFallsSilentAfterIt) {
     EXPECT_EQ(peak(effects), 0);
 }
 
+/// One past the last sample that is not silent.
+std::size_t soundingFor(const Samples& samples) {
+    return samples.rend() -
+           std::ranges::find_if(samples.rbegin(), samples.rend(), [](int sample) { return sample != 0; });
+}
+
+TEST(Sound, TheEndFadesTheMusicAndATapOutWithinTheFade) {
+    const int smooth = largestJump(play(heldFlute(), 1.5F));
+    for (const bool tapped : {false, true}) {
+        SCOPED_TRACE(tapped ? "with a tap" : "music alone");
+        Mixer mixer;
+        mixer.playMusic(heldFlute());
+        listen(mixer, 1);
+        if (tapped)
+            mixer.playTap();
+        mixer.fadeOut();
+        mixer.playMusic(heldFlute());
+        const Samples heard = listen(mixer, 0.3F);
+        EXPECT_TRUE(mixer.hasFadedOut());
+        const std::size_t sounding = soundingFor(heard);
+        // The fade starts with the next block that the mixer makes.
+        EXPECT_LE(sounding, kSampleRate * 15 / 100 + 2 * kBlockSize);
+        // The device may stop at any moment after the fade: what it last played must already be silent.
+        EXPECT_LT(peak(std::span(heard).first(sounding).last(kSampleRate / 200)), 200);
+        if (!tapped) {
+            EXPECT_LT(largestJump(heard), smooth * 3 / 2);
+        }
+        mixer.playTap();
+        EXPECT_EQ(peak(listen(mixer, 1)), 0);
+    }
+}
+
 TEST(Sound, PlayingAPieceAgainRestartsIt) {
     const Score score = scoreOf("part zheng octave 4 level 100\n1 0 | 0 0 | 0 0");
     Mixer mixer;

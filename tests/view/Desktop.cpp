@@ -69,6 +69,15 @@ void Desktop::kill() {
     program_.waitForFinished(kPatienceMs);
 }
 
+void Desktop::awaitEnd() {
+    if (program_.state() != QProcess::NotRunning && !program_.waitForFinished(kPatienceMs))
+        throw std::runtime_error("the program did not end. It said:\n" + complaints());
+}
+
+void Desktop::hearThrough(const QString& soundServer) {
+    environment_.insert("PULSE_SERVER", soundServer);
+}
+
 std::string Desktop::dataFolder() const {
     return pathOf("Orvelle").toStdString();
 }

@@ -18,6 +18,10 @@ public:
     void launch();
     /// SIGKILL.
     void kill();
+    /// Waits for the program to end by itself. Throws if it takes minutes.
+    void awaitEnd();
+    /// The sound server that the program will play through; by default it has none.
+    void hearThrough(const QString& soundServer);
     std::string dataFolder() const;
     /// All that the program has written to its standard error.
     std::string complaints() const;

@@ -4,10 +4,15 @@
 #include "Core/SaveManager.h"
 #include "platform/Storage.h"
 #include "platform/qt/SceneWindow.h"
+#include "platform/sound/Signal.h"
 #include "view/Desktop.h"
 #include "view/Tour.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QQuickItem>
+
+#include <thread>
 
 namespace {
 
@@ -22,6 +27,83 @@ bool looksAlike(const QImage& one, const QImage& other) {
         for (int x = 0; x < one.width(); ++x)
             differences += std::abs(qGray(one.pixel(x, y)) - qGray(other.pixel(x, y))) > kClearlyDifferent;
     return differences <= kStrayPixels;
+}
+
+/// A sound server of its own, whose one device plays into nothing, and a recording of all that it plays.
+class SoundServer {
+public:
+    SoundServer() {
+        server_.setProcessEnvironment(environment());
+        server_.start("pulseaudio",
+                      {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "-L",
+                       "module-null-sink", "-L",
+                       "module-native-protocol-unix auth-anonymous=1 socket=" + pathOf("native")});
+        for (const QDeadlineTimer deadline(kPatienceMs); !answers();)
+            if (server_.waitForFinished(kGlanceMs) || deadline.hasExpired())
+                throw std::runtime_error("pulseaudio did not start. " +
+                                         server_.readAllStandardError().toStdString());
+        recorder_.setProcessEnvironment(environment());
+        recorder_.setStandardOutputFile(pathOf("heard"));
+        recorder_.start("parec", {"--device=null.monitor", "--raw", "--format=s16le",
+                                  QString("--rate=%1").arg(platform::kSampleRate), "--channels=1"});
+        if (!recorder_.waitForStarted(kPatienceMs))
+            throw std::runtime_error("parec did not start");
+    }
+
+    ~SoundServer() {
+        for (QProcess* process : {&recorder_, &server_}) {
+            process->kill();
+            process->waitForFinished(kPatienceMs);
+        }
+    }
+
+    QString address() const { return "unix:" + pathOf("native"); }
+
+    /// All that the device has played so far.
+    std::vector<std::int16_t> heard() const {
+        QFile file(pathOf("heard"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = file.readAll();
+        std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / sizeof(std::int16_t));
+        if (!samples.empty())
+            std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+        return samples;
+    }
+
+private:
+    static constexpr int kPatienceMs = 60'000;
+    static constexpr int kGlanceMs = 25;
+
+    QString pathOf(const char* name) const { return QString::fromStdString(folder_.path() + '/' + name); }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment;
+        environment.insert("PATH", qEnvironmentVariable("PATH"));
+        environment.insert("HOME", pathOf(""));
+        environment.insert("PULSE_RUNTIME_PATH", pathOf(""));
+        environment.insert("PULSE_SERVER", address());
+        return environment;
+    }
+
+    bool answers() const {
+        QProcess info;
+        info.setProcessEnvironment(environment());
+        info.start("pactl", {"info"});
+        return info.waitForFinished(kPatienceMs) && info.exitStatus() == QProcess::NormalExit &&
+               info.exitCode() == 0;
+    }
+
+    TemporaryFolder folder_;
+    QProcess server_;
+    QProcess recorder_;
+};
+
+int peakOf(std::span<const std::int16_t> samples) {
+    int peak = 0;
+    for (const int sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    return peak;
 }
 
 /// Plays two games in step: the program, and an understudy in this process. The understudy tells where
@@ -97,6 +179,34 @@ TEST_F(ProgramTest, AKilledGameGoesOnFromItsAutoSave) {
     // The three of the household have eaten on, from where they were.
     EXPECT_EQ(resumed.我的家族_粮食, killed.我的家族_粮食 - 9 * (resumed.日 - killed.日));
     EXPECT_THAT(desktop.complaints(), AllOf(Not(HasSubstr("qrc:")), Not(HasSubstr("Sanitizer"))));
+}
+
+TEST_F(ProgramTest, QuittingFadesTheMusicOutRatherThanCuttingANote) {
+    const SoundServer sound;
+    desktop.hearThrough(sound.address());
+    desktop.launch();
+    constexpr std::size_t kMoment = platform::kSampleRate / 10;
+    desktop.waitUntil("the music", [&] {
+        const std::vector<std::int16_t> heard = sound.heard();
+        return heard.size() > kMoment && peakOf(std::span(heard).last(kMoment)) > 1000;
+    });
+    tap("退出");
+    desktop.awaitEnd();
+    // Whatever the server still had in hand has come through by now.
+    std::this_thread::sleep_for(500ms);
+
+    const std::vector<std::int16_t> heard = sound.heard();
+    const auto lastSound =
+        std::ranges::find_if(heard.rbegin(), heard.rend(), [](int sample) { return sample != 0; });
+    const auto soundEnds = static_cast<std::size_t>(heard.rend() - lastSound);
+    constexpr std::size_t kLast5ms = platform::kSampleRate / 200;
+    ASSERT_GT(soundEnds, kMoment);
+    // A note that is cut still stands at a fifth of full scale there; a fade has almost come to nothing.
+    EXPECT_LT(peakOf(std::span(heard).first(soundEnds).last(kLast5ms)), 32768 / 50);
+    // Only a program that ends by itself meets the leak checker, which finds what the system's sound and
+    // message libraries keep to the end: only errors count here.
+    EXPECT_THAT(desktop.complaints(),
+                AllOf(Not(HasSubstr("ERROR: AddressSanitizer")), Not(HasSubstr("runtime error"))));
 }
 
 } // namespace
