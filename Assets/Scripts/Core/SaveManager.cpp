@@ -60,12 +60,10 @@ bool holdsTheFactions(const SaveManager& record) {
 
     const auto isFaction = [&](int factionId) { return present.at(factionId); };
     const auto isGeneral = [&](int personId) {
-        return std::ranges::any_of(record.武将列表,
-                                   [&](const 武将属性& general) { return general.武将序号 == personId; });
+        return findBy(record.武将列表, &武将属性::武将序号, personId) != nullptr;
     };
     const auto isCity = [&](int cityId) {
-        return std::ranges::any_of(record.城池列表,
-                                   [&](const 城池属性& city) { return city.城池序号 == cityId; });
+        return findBy(record.城池列表, &城池属性::城池序号, cityId) != nullptr;
     };
     // A faction is led by the player or by one of the generals, and its capital, if it has one, is a city.
     const bool factionsHoldTogether = std::ranges::all_of(record.势力列表, [&](const 势力属性& faction) {
@@ -89,10 +87,7 @@ bool holdsTheFactions(const SaveManager& record) {
 /// Whether the list holds `count` records, no two of them with the same ID.
 template <class Record>
 bool holdsEachIdOnce(const std::vector<Record>& records, int Record::*id, int count) {
-    std::set<int> ids;
-    for (const Record& each : records)
-        ids.insert(each.*id);
-    return std::ssize(records) == count && std::ssize(ids) == count;
+    return std::ssize(records) == count && idsAreDistinct(records, id);
 }
 
 bool holdsTheCourt(const SaveManager& record) {
