@@ -34,6 +34,21 @@ constexpr int kDaysOfPlay = 60;
 /// A case takes seconds, even in the sanitizer build. One that takes this long has hung.
 constexpr unsigned kSecondsOfAHang = 300;
 constexpr int kYearsOfTheOldWorld = 30;
+/// The screens that show the saved numbers, each opened from the main screen by these taps where it can be.
+const std::vector<std::vector<std::string_view>> kScreens{
+    {"角色"},
+    {"家族", "家族管理"},
+    {"势力", "内政"},
+    {"势力", "外交"},
+    {"势力", "钱粮"},
+    {"城池"},
+    {"武将"},
+    {"局势"},
+    {"官职"},
+    {"贸易", "我的商队"},
+    {"百业", "钱庄", "系统钱庄"},
+    {"百业", "钱庄", "商业钱庄"},
+};
 
 std::string slotFile(int slot) {
     return storage::read(CunDangManager::pathOf(slot)).value_or("");
@@ -220,6 +235,7 @@ private:
         dismissNotices();
         lookForWraps();
         playSomeDays();
+        lookAround();
         std::optional<std::string> fault = wrapped_;
         if (atMainScreen()) {
             save();
@@ -249,6 +265,23 @@ private:
             }
             lookForWraps();
         }
+    }
+
+    /// Opens each screen that shows the saved numbers, and comes back.
+    void lookAround() {
+        for (const auto& taps : kScreens) {
+            if (!atMainScreen())
+                return;
+            for (const std::string_view caption : taps) {
+                if (!canTap(caption))
+                    break;
+                tap(caption);
+                lookForWraps();
+            }
+            backOut();
+            dismissNotices();
+        }
+        lookForWraps();
     }
 
     void lookForWraps() {
