@@ -1,8 +1,9 @@
 // The field sweep. Each case is a save of a played world with one number set to an end of its range, one past
 // an end, or one of the type's own edges, or with one list emptied, cut or grown; sealed with the right
 // version and checksum. It must be refused with the slot and the running game left as they were, or load,
-// play 60 days with no wrapped number anywhere, and write a save that loads again. A sanitizer report, a
-// crash or a hang ends the process: each case is announced first, so that the last line names it.
+// play 60 days, open the screens that show the numbers with no wrapped number anywhere, and write a save that
+// loads again. A sanitizer report, a crash or a hang ends the process: each case is announced first, so that
+// the last line names it.
 
 #include "soak/Sweep.h"
 
