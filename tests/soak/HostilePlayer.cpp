@@ -4,6 +4,7 @@
 #include "Core/CityData.h"
 #include "Core/CunDangManager.h"
 #include "Core/GameUIManager.h"
+#include "Core/SaveManager.h"
 #include "Core/ShiLiData.h"
 #include "Core/Text.h"
 #include "Core/TimeManager.h"
@@ -63,7 +64,7 @@ void HostilePlayer::play(int taps) {
     start_.plunge(*this, dice_);
     while (taps_ < taps) {
         move();
-        checkNumbers();
+        audit();
     }
     findWayHome();
     if (atMainScreen())
@@ -188,7 +189,7 @@ void HostilePlayer::findWayHome() {
             idle();
         else if (dice_.oneIn(2) || !back())
             touchSomething();
-        checkNumbers();
+        audit();
     }
 }
 
@@ -203,7 +204,7 @@ void HostilePlayer::checkThatDaysPass(int days) {
                 throw std::runtime_error("no way on: the main screen is clear, but the date stands still");
             tap(time.dateText());
         }
-        checkNumbers();
+        audit();
     }
 }
 
@@ -219,6 +220,22 @@ void HostilePlayer::checkSaveAndLoad() {
     save();
     if (savedBytes(slot) != before)
         throw std::runtime_error("saving, loading and saving again gave different bytes");
+}
+
+void HostilePlayer::audit() {
+    checkNumbers();
+    for (int slot = 1; slot <= CunDangManager::kSlotCount; ++slot) {
+        std::string& seen = saves_.at(slot - 1);
+        auto bytes = platform::storage::read(CunDangManager::pathOf(slot));
+        if (!bytes || *bytes == seen)
+            continue;
+        seen = *std::move(bytes);
+        const auto record = SaveManager::fromBytes(seen);
+        if (!record)
+            throw std::runtime_error(join("the game wrote a save that it refuses, in slot ", slot));
+        if (record->toBytes() != seen)
+            throw std::runtime_error(join("the save in slot ", slot, " changes by being read"));
+    }
 }
 
 void HostilePlayer::press(ui::Button& button) {

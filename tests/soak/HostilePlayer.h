@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/CunDangManager.h"
 #include "soak/Explorer.h"
 #include "soak/Starts.h"
 
@@ -31,6 +32,12 @@ private:
     void findWayHome();
     void checkThatDaysPass(int days);
     void checkSaveAndLoad();
+    /// The numbers, and every save that the game has written since the last look: by a tap, by itself
+    /// each day, or in checkSaveAndLoad.
+    void audit();
+
+    /// What each slot held when last looked at.
+    std::array<std::string, CunDangManager::kSlotCount> saves_;
 
     void press(ui::Button& button) override;
     void trace(std::string_view what, std::string_view detail = {}) const;

@@ -2,6 +2,7 @@
 
 #include "Core/Text.h"
 #include "soak/HostilePlayer.h"
+#include "soak/Sweep.h"
 
 #include <iostream>
 #include <map>
@@ -98,6 +99,8 @@ bool age(const Options& options) {
 } // namespace
 
 int main(int count, char** arguments) {
+    if (count > 1 && std::string_view(arguments[1]) == "--sweep")
+        return sweep({arguments + 2, arguments + count});
     const auto options = parse({arguments + 1, arguments + count});
     if (!options) {
         std::cerr << "usage: scripts/soak [SECONDS | --taps N | --years N] [--seed N] | --replay SEED\n";
