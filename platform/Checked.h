@@ -26,6 +26,11 @@ constexpr Range within{static_cast<std::int64_t>(first), static_cast<std::int64_
 template <auto first>
 constexpr Range from{static_cast<std::int64_t>(first), std::numeric_limits<std::int64_t>::max()};
 
+/// Whatever the type holds: a number that the rules let run both ways without end. Every sum over it
+/// saturates.
+template <class Value>
+constexpr Range whole{std::numeric_limits<Value>::min(), std::numeric_limits<Value>::max()};
+
 /// The range, or 0 for none.
 constexpr Range orNone(Range range) {
     range.none = 0;

@@ -226,6 +226,8 @@ const std::vector<Ends> kEnds{
     // Banks, loans, the arena and the caravans.
     ENDS_WHERE(存款序号基数, 1, std::nullopt, save.系统钱庄存款列表.clear()),
     FIRST(系统钱庄存款列表[0].存款额, 1000),
+    ENDS_WHERE(系统钱庄存款列表[0].存入年份, 201, std::nullopt,
+               setTo(save.系统钱庄存款列表[0].到期年份, value + 1)),
     ENDS(系统钱庄存款列表[0].存入月份, 1, kMonthsInYear),
     ENDS(系统钱庄存款列表[0].存入日份, 1, kLongestMonth),
     FIRST(借款剩余还款钱数, 0),
@@ -240,6 +242,7 @@ const std::vector<Ends> kEnds{
                (save.我的商队列表[0].状态 = CaravanStatus::Travelling,
                 save.我的商队列表[0].目的地 = TradeRoute::West)),
     FIRST(我的商队列表[0].到达时间, 0),
+    FIRST(我的商队列表[0].出发年, 201),
     ENDS(我的商队列表[0].出发月, 0, kMonthsInYear),
     ENDS(我的商队列表[0].出发日, 0, kLongestMonth),
     FIRST(贸易获批出行次数, 0),

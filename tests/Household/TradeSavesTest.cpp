@@ -36,7 +36,7 @@ protected:
         startGame(kFounder);
         BaiYeManager& bank = *BaiYeManager::Instance;
         bank.系统钱庄存款列表 = {{1, kLeastDeposit, 201, 9, 1, 202, false}};
-        bank.商业钱庄存款列表 = {{2, kMostAmount, 200, 12, 31, 201, true},
+        bank.商业钱庄存款列表 = {{2, kMostAmount, 201, 9, 1, 202, true},
                                  {3, kMostAmount, 201, 9, 1, 202, false}};
         bank.存款序号基数 = 4;
         bank.借款抵押农田数 = 1;

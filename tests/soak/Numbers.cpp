@@ -12,10 +12,25 @@ namespace {
 constexpr int kLowestPoints = -1'000'000;
 constexpr std::size_t kDigitsOfAWrap = 9;
 
+/// Stands, as in the list of saved fields, for a field with no range of its own: a text, a flag, a date or a
+/// list.
+struct AnyValue {};
+constexpr AnyValue anyValue{};
+
 /// Walks one saved field as an archive would.
 class Auditor {
 public:
     explicit Auditor(std::string_view field) : field_(field) {}
+
+    /// A field of the list, with its range if it has one.
+    template <class Value>
+    void audit(Value& value, AnyValue /*legal*/) {
+        (*this)(value);
+    }
+    template <class Value>
+    void audit(Value& value, platform::Range legal) {
+        (*this)(platform::checked(value, legal));
+    }
 
     template <class... Values>
     void operator()(Values&&... values) {
@@ -70,9 +85,12 @@ void checkText(std::string_view text) {
 } // namespace
 
 void checkNumbers() {
-#define AUDIT(Owner, name, legal) Auditor{#name}(Owner::Instance->name);
-    SAVED_FIELDS(AUDIT)
+    // Until a game begins or is loaded, the records hold the zeros of a fresh launch, a year 0 among them.
+    if (TimeManager::Instance->年 != 0) {
+#define AUDIT(Owner, name, legal) Auditor{#name}.audit(Owner::Instance->name, legal);
+        SAVED_FIELDS(AUDIT)
 #undef AUDIT
+    }
 
     ui::Stage::Instance->root.visit([](ui::Node& node) {
         if (!node.isShown())

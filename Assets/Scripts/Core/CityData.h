@@ -80,10 +80,11 @@ struct 城池属性 {
         archive(checked(城池序号, isCityId), 城池名称, checked(城池等级, isCityLevel),
                 checked(城防值, isWalls), checked(人口, isStock), checked(民心, isStanding),
                 checked(军心, isArmyMorale), checked(步兵, isStock), checked(弓兵, isStock),
-                checked(骑兵, isStock), checked(水军, isStock), checked(钱财, isStock), 粮草,
-                checked(归属势力, isFactionId), checked(归属州, isProvince), checked(繁荣值, isProsperity),
-                checked(农业值, isAgriculture), checked(稳定值, isStanding), checked(箭塔数, isTowers),
-                checked(太守序号, isGovernor), checked(城池状态, isCityState), checked(势力值, isCityWeight));
+                checked(骑兵, isStock), checked(水军, isStock), checked(钱财, isStock),
+                checked(粮草, platform::whole<Amount>), checked(归属势力, isFactionId),
+                checked(归属州, isProvince), checked(繁荣值, isProsperity), checked(农业值, isAgriculture),
+                checked(稳定值, isStanding), checked(箭塔数, isTowers), checked(太守序号, isGovernor),
+                checked(城池状态, isCityState), checked(势力值, isCityWeight));
     }
 };
 

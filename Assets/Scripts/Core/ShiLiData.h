@@ -17,8 +17,7 @@
 constexpr int kFullStat = 100;
 constexpr auto isFactionStat = platform::within<std::numeric_limits<int>::min(), kFullStat>;
 /// A treasury may owe: some charges are not checked, and a fallen faction keeps its debts.
-constexpr auto isTreasury =
-    platform::within<std::numeric_limits<Amount>::min(), std::numeric_limits<Amount>::max()>;
+constexpr auto isTreasury = platform::whole<Amount>;
 
 /// A faction. One that has fallen keeps its record.
 struct 势力属性 {

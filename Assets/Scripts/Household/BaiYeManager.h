@@ -35,8 +35,9 @@ struct 钱庄属性 {
     void serialize(Archive& archive) {
         using platform::checked;
         // The commercial bank's losses never take a deposit below its least.
-        archive(checked(序号, isDepositNumber), checked(存款额, platform::from<kLeastDeposit>), 存入年份,
-                checked(存入月份, isMonth), checked(存入日份, isDayOfAMonth), 到期年份, 是否可取);
+        archive(checked(序号, isDepositNumber), checked(存款额, platform::from<kLeastDeposit>),
+                checked(存入年份, isYear), checked(存入月份, isMonth), checked(存入日份, isDayOfAMonth),
+                到期年份, 是否可取);
     }
 };
 

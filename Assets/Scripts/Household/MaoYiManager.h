@@ -52,8 +52,9 @@ struct 贸易商队属性 {
                 checked(成员, isCrew), checked(护卫, isCrew),
                 checked(目的地, within<TradeRoute::None, TradeRoute::East>),
                 checked(到达时间, within<0, kLongestWait>),
-                checked(状态, within<CaravanStatus::Standby, CaravanStatus::Held>), 出发年,
-                checked(出发月, isMonthOrNone), checked(出发日, platform::orNone(isDayOfAMonth)));
+                checked(状态, within<CaravanStatus::Standby, CaravanStatus::Held>),
+                checked(出发年, platform::orNone(isYear)), checked(出发月, isMonthOrNone),
+                checked(出发日, platform::orNone(isDayOfAMonth)));
     }
 };
 
