@@ -86,7 +86,8 @@ TEST_F(WorldSaves, TheFarthestWorldThatPlayCanMakeLoadsAndPlaysOn) {
                 continue;
             city.人口 = city.钱财 = city.粮草 = Stock::max();
             city.城防值 = kHighestWalls;
-            city.民心 = city.稳定值 = city.农业值 = Int::min();
+            city.民心 = city.稳定值 = kLowestStanding;
+            city.农业值 = kLowestAgriculture;
             city.繁荣值 = kMostSeedProsperity;
             city.军心 = kFullCityStat;
             city.箭塔数 = kMostTowers;

@@ -8,8 +8,6 @@
 
 namespace {
 
-/// Relations, morale and health may sink below nothing, but never this far.
-constexpr int kLowestPoints = -1'000'000;
 constexpr std::size_t kDigitsOfAWrap = 9;
 
 /// Stands, as in the list of saved fields, for a field with no range of its own: a text, a flag, a date or a

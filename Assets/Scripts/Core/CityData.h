@@ -33,13 +33,16 @@ constexpr int kLightestCity = 50;
 constexpr int kHeaviestCity = 300;
 
 // What a city's numbers may be. A capture takes 5 from support, prosperity, stability and agriculture with no
-// floor, and only the month's drift lifts the first three back to 0, so their lower end is the type's.
-constexpr int kLowestStanding = std::numeric_limits<int>::min();
+// floor, and only the month's drift lifts the first three back to 0.
+constexpr int kLowestStanding = kLowestPoints;
+/// Nothing but money raises agriculture again, so it can sink further, but four thousand captures of one city
+/// lie beyond any game; and the grain that such a city owes in tax stays within what a treasury can show.
+constexpr int kLowestAgriculture = -20'000;
 constexpr auto isWalls = platform::within<0, kHighestWalls>;
 constexpr auto isArmyMorale = platform::within<0, kFullCityStat>;
 constexpr auto isStanding = platform::within<kLowestStanding, kFullCityStat>;
 constexpr auto isProsperity = platform::within<kLowestStanding, kMostSeedProsperity>;
-constexpr auto isAgriculture = platform::within<kLowestStanding, kMostAgriculture>;
+constexpr auto isAgriculture = platform::within<kLowestAgriculture, kMostAgriculture>;
 constexpr auto isTowers = platform::within<0, kMostTowers>;
 constexpr auto isCityWeight = platform::within<kLightestCity, kHeaviestCity>;
 constexpr auto isStock = platform::from<0>;

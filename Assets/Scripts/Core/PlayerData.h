@@ -2,6 +2,7 @@
 
 #include "Core/Arithmetic.h"
 #include "Core/RestRictManager.h"
+#include "Core/World.h"
 #include "platform/Checked.h"
 #include "platform/Component.h"
 
@@ -21,13 +22,13 @@ constexpr auto isIdentity = platform::within<Identity::Commoner, Identity::Offic
 constexpr auto isTrack = platform::within<Track::None, Track::Military>;
 /// Free or imprisoned.
 constexpr auto isPlayerStatus = platform::within<0, 1>;
-/// Capped in every frame, and no rule stops its fall: he dies when it is gone.
-constexpr auto isHealth = platform::within<std::numeric_limits<int>::min(), RestRictManager::kMostPoints>;
+/// Capped in every frame, and no rule stops its fall: he dies on the day that it is gone.
+constexpr auto isHealth = platform::within<kLowestPoints, RestRictManager::kMostPoints>;
 /// Capped in every frame; nothing takes it away.
 constexpr auto isMood = platform::within<0, RestRictManager::kMostPoints>;
 /// Capped in every frame. A ruler dies of having none only at the next tick, and until then every affair that
 /// he neglects takes more.
-constexpr auto isAuthority = platform::within<std::numeric_limits<int>::min(), RestRictManager::kMostPoints>;
+constexpr auto isAuthority = platform::within<kLowestPoints, RestRictManager::kMostPoints>;
 
 /// The character whose life the player lives.
 class PlayerData : public platform::Component<PlayerData> {

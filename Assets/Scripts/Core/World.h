@@ -33,6 +33,10 @@ constexpr std::array<std::string_view, kProvinceCount> kProvinceNames{
 constexpr int kFirstCityId = 1001;
 constexpr int kLastCityId = 1099;
 
+/// Health, authority and a city's standing fall below nothing one step at a time, for a day, a capture or a
+/// neglected affair, and are lifted back or end a life soon after: no game comes near this.
+constexpr int kLowestPoints = -1'000'000;
+
 // What a saved number of this kind may be.
 constexpr auto isFactionId = platform::within<kOwnFactionId, kLordCount>;
 constexpr auto isProvince = platform::within<0, kProvinceCount - 1>;
