@@ -13,7 +13,6 @@ namespace {
 namespace storage = platform::storage;
 
 using Change = std::function<void(SaveManager&)>;
-using Int = std::numeric_limits<int>;
 using Stock = std::numeric_limits<Amount>;
 
 class WorldSaves : public GameTest {
