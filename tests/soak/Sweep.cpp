@@ -162,7 +162,8 @@ std::vector<Amount> valuesFor(const SavedNumber& number, bool sample) {
     if (last < most)
         candidates.push_back(last + 1);
     if (!sample)
-        candidates.insert(candidates.end(), {least, most, -1, 0, 1});
+        for (const Amount edge : {least, most, Amount{-1}, Amount{0}, Amount{1}})
+            candidates.push_back(edge);
     std::vector<Amount> values;
     for (const Amount value : candidates)
         if (value >= least && value <= most && value != number.saved &&
