@@ -215,6 +215,7 @@ const std::vector<Ends> kEnds{
     ENDS(我的家族_仆役, 0, kAnyStaff),
     ENDS(互动点, 0, 20),
     ENDS(培养点, 0, 5),
+    FIRST(家族成员列表[0].序号, 1),
     FIRST(家族成员列表[0].年龄, 0),
     ENDS(家族成员列表[0].健康, 0, 100),
     ENDS(家族成员列表[0].生命值, 1, 100),
@@ -225,6 +226,7 @@ const std::vector<Ends> kEnds{
 
     // Banks, loans, the arena and the caravans.
     ENDS_WHERE(存款序号基数, 1, std::nullopt, save.系统钱庄存款列表.clear()),
+    FIRST(系统钱庄存款列表[0].序号, 1),
     FIRST(系统钱庄存款列表[0].存款额, 1000),
     ENDS_WHERE(系统钱庄存款列表[0].存入年份, 201, std::nullopt,
                setTo(save.系统钱庄存款列表[0].到期年份, value + 1)),
@@ -235,6 +237,7 @@ const std::vector<Ends> kEnds{
     ENDS_WHERE(借款剩余还款天数, 0, 365, (save.借款剩余还款钱数 = save.借款抵押农田数 = 1)),
     ENDS(擂台比武次数, 0, 1),
     ENDS_WHERE(商队序号基数, 1, std::nullopt, save.我的商队列表.clear()),
+    FIRST(我的商队列表[0].序号, 1),
     ENDS(我的商队列表[0].携带总值, 0, 500'000),
     ENDS(我的商队列表[0].成员, 0, 50),
     ENDS(我的商队列表[0].护卫, 0, 50),
