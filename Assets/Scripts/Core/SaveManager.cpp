@@ -24,10 +24,19 @@ std::uint32_t hashOf(std::string_view text) {
     return hash;
 }
 
+/// The IDs of a list, in order.
+template <class Record>
+std::vector<int> sortedIds(const std::vector<Record>& list, int Record::*id) {
+    std::vector<int> ids(list.size());
+    std::ranges::transform(list, ids.begin(), [id](const Record& record) { return record.*id; });
+    std::ranges::sort(ids);
+    return ids;
+}
+
 template <class Record>
 bool idsAreDistinct(const std::vector<Record>& list, int Record::*id) {
-    std::set<int> seen;
-    return std::ranges::all_of(list, [&](const Record& record) { return seen.insert(record.*id).second; });
+    const std::vector<int> ids = sortedIds(list, id);
+    return std::ranges::adjacent_find(ids) == ids.end();
 }
 
 // Whether every number of a part of the record that names another record names one that the file holds, and
@@ -39,11 +48,11 @@ bool holdsTheWorld(const SaveManager& record) {
     if (record.城池列表.size() != kCityCount || !idsAreDistinct(record.城池列表, &城池属性::城池序号) ||
         !idsAreDistinct(record.武将列表, &武将属性::武将序号))
         return false;
-    std::set<int> governors{0, kPlayerId};
-    for (const 武将属性& general : record.武将列表)
-        governors.insert(general.武将序号);
-    return std::ranges::all_of(record.城池列表,
-                               [&](const 城池属性& city) { return governors.contains(city.太守序号); });
+    const std::vector<int> generals = sortedIds(record.武将列表, &武将属性::武将序号);
+    return std::ranges::all_of(record.城池列表, [&](const 城池属性& city) {
+        return city.太守序号 == 0 || city.太守序号 == kPlayerId ||
+               std::ranges::binary_search(generals, city.太守序号);
+    });
 }
 
 bool holdsTheFactions(const SaveManager& record) {
