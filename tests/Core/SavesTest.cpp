@@ -1,3 +1,4 @@
+#include "support/EditedSaves.h"
 #include "support/GameTest.h"
 
 #include "Career/SuiJiShiJianManager.h"
@@ -250,31 +251,19 @@ TEST_F(Saves, ADamagedFileIsRefusedAndLeftOnDisk) {
 TEST_F(Saves, AValueThatTheRulesCannotTakeIsRefusedUnderAGoodChecksum) {
     startGame(kFounder);
     const SaveManager sound = CunDangManager::创建存档();
-    using Change = std::function<void(SaveManager&)>;
-    const std::vector<Change> changes{
-        [](SaveManager& record) { record.势力列表.back().势力ID = std::numeric_limits<int>::min(); },
-        [](SaveManager& record) { record.势力列表.front().赋税等级 = 4; },
-        [](SaveManager& record) { record.城池列表.front().归属州 = kProvinceCount; },
-        [](SaveManager& record) { record.武将列表.front().归属势力 = kLordCount + 1; },
-        [](SaveManager& record) { record.家族成员列表.front().关系序号 = Relation{-1}; },
-        [](SaveManager& record) { record.身份体系 = Identity{4}; },
-        [](SaveManager& record) { record.我的家族_农田状态 = FarmlandUse{3}; },
-        [](SaveManager& record) { record.月 = 13; },
-        [](SaveManager& record) { record.我的位置 = 0; },
-    };
-    relaunch();
-    tap("继续游戏");
-
-    for (std::size_t change = 0; change < changes.size(); ++change) {
-        SaveManager record = sound;
-        changes[change](record);
-        const std::string bytes = record.toBytes();
-        ASSERT_TRUE(storage::replace(CunDangManager::pathOf(1), bytes));
-        tap("存档1");
-        EXPECT_THAT(toasts(), ElementsAre(kSaveDamaged)) << change;
-        EXPECT_THAT(cities(), IsEmpty());
-        EXPECT_EQ(fileOf(1), bytes);
-    }
+    expectEachRefused(
+        *this, sound,
+        {
+            [](SaveManager& record) { record.势力列表.back().势力ID = std::numeric_limits<int>::min(); },
+            [](SaveManager& record) { record.势力列表.front().赋税等级 = 4; },
+            [](SaveManager& record) { record.城池列表.front().归属州 = kProvinceCount; },
+            [](SaveManager& record) { record.武将列表.front().归属势力 = kLordCount + 1; },
+            [](SaveManager& record) { record.家族成员列表.front().关系序号 = Relation{-1}; },
+            [](SaveManager& record) { record.身份体系 = Identity{4}; },
+            [](SaveManager& record) { record.我的家族_农田状态 = FarmlandUse{3}; },
+            [](SaveManager& record) { record.月 = 13; },
+            [](SaveManager& record) { record.我的位置 = 0; },
+        });
 }
 
 TEST_F(Saves, ASaveOfAnotherVersionIsRefusedAsSuch) {

@@ -1,3 +1,4 @@
+#include "support/EditedSaves.h"
 #include "support/GameTest.h"
 
 #include "Core/CunDangManager.h"
@@ -12,7 +13,6 @@ namespace {
 
 namespace storage = platform::storage;
 
-using Change = std::function<void(SaveManager&)>;
 using Stock = std::numeric_limits<Amount>;
 
 class WorldSaves : public GameTest {
@@ -25,7 +25,7 @@ protected:
         return record;
     }
 
-    void loadChanged(const SaveManager& sound, const Change& change) {
+    void loadChanged(const SaveManager& sound, const SaveEdit& change) {
         SaveManager record = sound;
         change(record);
         ASSERT_TRUE(storage::replace(CunDangManager::pathOf(1), record.toBytes()));
@@ -35,45 +35,42 @@ protected:
 
 TEST_F(WorldSaves, ACityOrGeneralThatPlayCannotMakeIsRefusedWhole) {
     const SaveManager sound = foundersWorld();
-    const std::vector<Change> changes{
-        // Numbers beyond what the rules make.
-        [](SaveManager& record) { record.城池列表.front().步兵 = Stock::min(); },
-        [](SaveManager& record) { record.城池列表.front().水军 = -1; },
-        [](SaveManager& record) { record.城池列表.front().人口 = -1; },
-        [](SaveManager& record) { record.城池列表.front().钱财 = -1; },
-        [](SaveManager& record) { record.城池列表.front().城防值 = kHighestWalls + 1; },
-        [](SaveManager& record) { record.城池列表.front().军心 = -1; },
-        [](SaveManager& record) { record.城池列表.front().民心 = kFullCityStat + 1; },
-        [](SaveManager& record) { record.城池列表.front().繁荣值 = kMostSeedProsperity + 1; },
-        [](SaveManager& record) { record.城池列表.front().农业值 = kMostAgriculture + 1; },
-        [](SaveManager& record) { record.城池列表.front().箭塔数 = kMostTowers + 1; },
-        [](SaveManager& record) { record.城池列表.front().势力值 = kLightestCity - 1; },
-        [](SaveManager& record) { record.城池列表.front().太守序号 = kPlayerId - 1; },
-        [](SaveManager& record) { record.武将列表.front().武将序号 = kLastGeneralId + 1; },
-        [](SaveManager& record) { record.武将列表.front().智谋值 = kTopSeedStat + 2 * kYearsOfGrowth + 1; },
-        [](SaveManager& record) { record.武将列表.front().生命值 = kGeneralLife - 1; },
-        [](SaveManager& record) { record.武将列表.front().与玩家关系 = kBestRelation + 1; },
-        [](SaveManager& record) { record.武将数值增长次数 = kYearsOfGrowth + 1; },
-        [](SaveManager& record) { record.已游历地点.push_back({0}); },
-        // A map without every city once.
-        [](SaveManager& record) { record.城池列表.pop_back(); },
-        [](SaveManager& record) { record.城池列表.clear(); },
-        [](SaveManager& record) { record.城池列表.push_back(record.城池列表.front()); },
-        [](SaveManager& record) { record.城池列表.back() = record.城池列表.front(); },
-        // Two generals by one ID, and a governor whom the roster lacks.
-        [](SaveManager& record) { record.武将列表.back().武将序号 = record.武将列表.front().武将序号; },
-        [](SaveManager& record) {
-            record.城池列表.front().太守序号 = record.武将列表.back().武将序号;
-            record.武将列表.pop_back();
-        },
-    };
-    tap("继续游戏");
-
-    for (std::size_t change = 0; change < changes.size(); ++change) {
-        loadChanged(sound, changes[change]);
-        EXPECT_THAT(toasts(), ElementsAre("该存档已损坏，无法读取！")) << change;
-        EXPECT_THAT(cities(), IsEmpty()) << change;
-    }
+    expectEachRefused(
+        *this, sound,
+        {
+            // Numbers beyond what the rules make.
+            [](SaveManager& record) { record.城池列表.front().步兵 = Stock::min(); },
+            [](SaveManager& record) { record.城池列表.front().水军 = -1; },
+            [](SaveManager& record) { record.城池列表.front().人口 = -1; },
+            [](SaveManager& record) { record.城池列表.front().钱财 = -1; },
+            [](SaveManager& record) { record.城池列表.front().城防值 = kHighestWalls + 1; },
+            [](SaveManager& record) { record.城池列表.front().军心 = -1; },
+            [](SaveManager& record) { record.城池列表.front().民心 = kFullCityStat + 1; },
+            [](SaveManager& record) { record.城池列表.front().繁荣值 = kMostSeedProsperity + 1; },
+            [](SaveManager& record) { record.城池列表.front().农业值 = kMostAgriculture + 1; },
+            [](SaveManager& record) { record.城池列表.front().箭塔数 = kMostTowers + 1; },
+            [](SaveManager& record) { record.城池列表.front().势力值 = kLightestCity - 1; },
+            [](SaveManager& record) { record.城池列表.front().太守序号 = kPlayerId - 1; },
+            [](SaveManager& record) { record.武将列表.front().武将序号 = kLastGeneralId + 1; },
+            [](SaveManager& record) {
+                record.武将列表.front().智谋值 = kTopSeedStat + 2 * kYearsOfGrowth + 1;
+            },
+            [](SaveManager& record) { record.武将列表.front().生命值 = kGeneralLife - 1; },
+            [](SaveManager& record) { record.武将列表.front().与玩家关系 = kBestRelation + 1; },
+            [](SaveManager& record) { record.武将数值增长次数 = kYearsOfGrowth + 1; },
+            [](SaveManager& record) { record.已游历地点.push_back({0}); },
+            // A map without every city once.
+            [](SaveManager& record) { record.城池列表.pop_back(); },
+            [](SaveManager& record) { record.城池列表.clear(); },
+            [](SaveManager& record) { record.城池列表.push_back(record.城池列表.front()); },
+            [](SaveManager& record) { record.城池列表.back() = record.城池列表.front(); },
+            // Two generals by one ID, and a governor whom the roster lacks.
+            [](SaveManager& record) { record.武将列表.back().武将序号 = record.武将列表.front().武将序号; },
+            [](SaveManager& record) {
+                record.城池列表.front().太守序号 = record.武将列表.back().武将序号;
+                record.武将列表.pop_back();
+            },
+        });
 }
 
 TEST_F(WorldSaves, TheFarthestWorldThatPlayCanMakeLoadsAndPlaysOn) {

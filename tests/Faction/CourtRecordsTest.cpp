@@ -1,3 +1,4 @@
+#include "support/EditedSaves.h"
 #include "support/GameTest.h"
 
 #include "Core/CunDangManager.h"
@@ -26,7 +27,7 @@ protected:
     static std::string fileOf(int slot) { return storage::read(CunDangManager::pathOf(slot)).value_or(""); }
 
     /// Writes the running game, changed, into slot 1 under a right checksum.
-    static std::string writeChanged(const std::function<void(SaveManager&)>& change) {
+    static std::string writeChanged(const SaveEdit& change) {
         SaveManager record = CunDangManager::创建存档();
         change(record);
         std::string bytes = record.toBytes();
@@ -37,48 +38,39 @@ protected:
 
 TEST_F(CourtRecords, ANumberThatPlayCannotMakeIsRefused) {
     startGame();
-    using Change = std::function<void(SaveManager&)>;
-    const std::vector<Change> changes{
-        // A joiner's game has no faction 0, so it can have no row for it.
-        [](SaveManager& record) { record.外交列表.front().势力ID = kOwnFactionId; },
-        [](SaveManager& record) { record.外交列表.pop_back(); },
-        [](SaveManager& record) { record.外交列表.push_back(record.外交列表.front()); },
-        [](SaveManager& record) { record.外交列表.back().对刘备关系 = kWarRelation - 1; },
-        [](SaveManager& record) { record.副本列表.back().副本id = kForeignStateCount + 1; },
-        [](SaveManager& record) { record.副本列表.back().副本id = 1; },
-        [](SaveManager& record) { record.副本列表.pop_back(); },
-        [](SaveManager& record) { record.副本列表.push_back(record.副本列表.front()); },
-        [](SaveManager& record) { record.副本列表.front().副本兵力 = kLargestForeignArmy + 1; },
-        [](SaveManager& record) { record.副本列表.front().副本兵力 = -1; },
-        [](SaveManager& record) { record.精通列表.back().精通id = 1; },
-        [](SaveManager& record) { record.精通列表.pop_back(); },
-        [](SaveManager& record) { record.精通列表.front().当前等级 = kMasteryTop + 1; },
-        [](SaveManager& record) { record.精通列表.front().当前等级 = -1; },
-        [](SaveManager& record) { record.精通列表.front().上限等级 = kMost; },
-        [](SaveManager& record) { record.皇帝世系列表.push_back(pastEmperor(&皇帝世系属性::驾崩月份, 0)); },
-        [](SaveManager& record) { record.皇帝世系列表.push_back(pastEmperor(&皇帝世系属性::登基月份, 13)); },
-        [](SaveManager& record) { record.皇帝世系列表.push_back(pastEmperor(&皇帝世系属性::代数, -1)); },
-        [](SaveManager& record) { record.当前皇帝代数 = -1; },
-        [](SaveManager& record) { record.上次登基年份 = -1; },
-        [](SaveManager& record) { record.玩家可征兵次数 = ShiLiData::kYearlyRecruitments + 1; },
-        [](SaveManager& record) { record.玩家可征兵次数 = -1; },
-        [](SaveManager& record) { record.国家官职列表.front().丞相ID = kPlayerId; },
-        [](SaveManager& record) { record.国家官职列表.front().卫将军ID = 9999; },
-    };
-    const SaveManager sound = CunDangManager::创建存档();
-    relaunch();
-    tap("继续游戏");
-
-    for (std::size_t change = 0; change < changes.size(); ++change) {
-        SaveManager record = sound;
-        changes[change](record);
-        const std::string bytes = record.toBytes();
-        ASSERT_TRUE(storage::replace(CunDangManager::pathOf(1), bytes));
-        tap("存档1");
-        EXPECT_THAT(toasts(), ElementsAre("该存档已损坏，无法读取！")) << change;
-        EXPECT_THAT(cities(), IsEmpty());
-        EXPECT_EQ(fileOf(1), bytes);
-    }
+    expectEachRefused(
+        *this, CunDangManager::创建存档(),
+        {
+            // A joiner's game has no faction 0, so it can have no row for it.
+            [](SaveManager& record) { record.外交列表.front().势力ID = kOwnFactionId; },
+            [](SaveManager& record) { record.外交列表.pop_back(); },
+            [](SaveManager& record) { record.外交列表.push_back(record.外交列表.front()); },
+            [](SaveManager& record) { record.外交列表.back().对刘备关系 = kWarRelation - 1; },
+            [](SaveManager& record) { record.副本列表.back().副本id = kForeignStateCount + 1; },
+            [](SaveManager& record) { record.副本列表.back().副本id = 1; },
+            [](SaveManager& record) { record.副本列表.pop_back(); },
+            [](SaveManager& record) { record.副本列表.push_back(record.副本列表.front()); },
+            [](SaveManager& record) { record.副本列表.front().副本兵力 = kLargestForeignArmy + 1; },
+            [](SaveManager& record) { record.副本列表.front().副本兵力 = -1; },
+            [](SaveManager& record) { record.精通列表.back().精通id = 1; },
+            [](SaveManager& record) { record.精通列表.pop_back(); },
+            [](SaveManager& record) { record.精通列表.front().当前等级 = kMasteryTop + 1; },
+            [](SaveManager& record) { record.精通列表.front().当前等级 = -1; },
+            [](SaveManager& record) { record.精通列表.front().上限等级 = kMost; },
+            [](SaveManager& record) {
+                record.皇帝世系列表.push_back(pastEmperor(&皇帝世系属性::驾崩月份, 0));
+            },
+            [](SaveManager& record) {
+                record.皇帝世系列表.push_back(pastEmperor(&皇帝世系属性::登基月份, 13));
+            },
+            [](SaveManager& record) { record.皇帝世系列表.push_back(pastEmperor(&皇帝世系属性::代数, -1)); },
+            [](SaveManager& record) { record.当前皇帝代数 = -1; },
+            [](SaveManager& record) { record.上次登基年份 = -1; },
+            [](SaveManager& record) { record.玩家可征兵次数 = ShiLiData::kYearlyRecruitments + 1; },
+            [](SaveManager& record) { record.玩家可征兵次数 = -1; },
+            [](SaveManager& record) { record.国家官职列表.front().丞相ID = kPlayerId; },
+            [](SaveManager& record) { record.国家官职列表.front().卫将军ID = 9999; },
+        });
 }
 
 TEST_F(CourtRecords, TheEndsOfWhatPlayCanMakeLoadAndPlayOn) {

@@ -1,15 +1,7 @@
+#include "support/EditedSaves.h"
 #include "support/GameTest.h"
 
-#include "Core/SaveManager.h"
-#include "platform/Storage.h"
-
 namespace {
-
-namespace storage = platform::storage;
-
-constexpr const char* kDamaged = "该存档已损坏，无法读取！";
-
-using Change = std::function<void(SaveManager&)>;
 
 constexpr std::array kStats{&势力属性::势力军心, &势力属性::势力民心, &势力属性::势力繁荣,
                             &势力属性::势力稳定};
@@ -23,20 +15,8 @@ constexpr std::array kArmoury{&势力属性::铁,   &势力属性::战刀, &势�
 class FactionSaves : public GameTest {
 protected:
     /// Each change of the running game, written to slot 1 and chosen on the slot screen of a fresh launch.
-    void expectRefused(const std::vector<Change>& changes) {
-        const SaveManager sound = CunDangManager::创建存档();
-        relaunch();
-        tap("继续游戏");
-        for (std::size_t change = 0; change < changes.size(); ++change) {
-            SaveManager record = sound;
-            changes[change](record);
-            const std::string bytes = record.toBytes();
-            ASSERT_TRUE(storage::replace(CunDangManager::pathOf(1), bytes));
-            tap("存档1");
-            EXPECT_THAT(toasts(), ElementsAre(kDamaged)) << change;
-            EXPECT_THAT(factions(), IsEmpty()) << change;
-            EXPECT_EQ(storage::read(CunDangManager::pathOf(1)), bytes) << change;
-        }
+    void expectRefused(const std::vector<SaveEdit>& changes) {
+        expectEachRefused(*this, CunDangManager::创建存档(), changes);
     }
 
     /// The running game as edited, saved, loaded through the slot screen and played for two months, then
@@ -59,7 +39,7 @@ protected:
 
 TEST_F(FactionSaves, AFounderWhoseFactionsCannotBeIsRefused) {
     startGame(kFounder);
-    std::vector<Change> changes{
+    std::vector<SaveEdit> changes{
         // The player's faction missing: the panels that show it would have nothing to show.
         [](SaveManager& record) {
             std::erase_if(record.势力列表, [](const 势力属性& f) { return f.势力ID == 0; });

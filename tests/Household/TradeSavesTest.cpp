@@ -2,6 +2,7 @@
 // version and checksum: those that play cannot make are refused whole, and those at the ends of what it can
 // make load, play and save again.
 
+#include "support/EditedSaves.h"
 #include "support/GameTest.h"
 
 #include "Core/RestRictManager.h"
@@ -22,11 +23,8 @@ using caravans::kMostCargo;
 using caravans::kMostInfluence;
 using testing::Field;
 
-constexpr const char* kDamaged = "该存档已损坏，无法读取！";
 constexpr int kMostInt = std::numeric_limits<int>::max();
 constexpr Amount kMostAmount = std::numeric_limits<Amount>::max();
-
-using Change = std::function<void(SaveManager&)>;
 
 class TradeSaves : public GameTest {
 protected:
@@ -56,7 +54,7 @@ protected:
     }
 
     /// Writes the changed record into slot 1 of a fresh launch. Returns its bytes.
-    std::string writeChanged(const Change& change) {
+    std::string writeChanged(const SaveEdit& change) {
         SaveManager record = sound_;
         change(record);
         std::string bytes = record.toBytes();
@@ -105,57 +103,49 @@ TEST_F(TradeSaves, ANumberThatPlayCannotMakeIsRefusedWhole) {
     const auto caravan = [](SaveManager& record, std::size_t at) -> 贸易商队属性& {
         return record.我的商队列表.at(at);
     };
-    const std::vector<Change> changes{
-        // Deposits
-        [&](SaveManager& record) { deposit(record).序号 = 0; },
-        [&](SaveManager& record) { deposit(record).序号 = record.存款序号基数; },
-        [&](SaveManager& record) { deposit(record).序号 = record.商业钱庄存款列表.front().序号; },
-        [](SaveManager& record) { record.存款序号基数 = 0; },
-        [&](SaveManager& record) { deposit(record).存款额 = kLeastDeposit - 1; },
-        [&](SaveManager& record) { deposit(record).存入月份 = 13; },
-        [&](SaveManager& record) { deposit(record).存入日份 = 0; },
-        [&](SaveManager& record) { deposit(record).到期年份 = deposit(record).存入年份 + 2; },
-        // The loan
-        [](SaveManager& record) { record.借款剩余还款天数 = kLoanDays + 1; },
-        [](SaveManager& record) { record.借款剩余还款天数 = -1; },
-        [](SaveManager& record) { record.借款剩余还款钱数 = -1; },
-        [](SaveManager& record) { record.借款抵押农田数 = 0; },
-        [](SaveManager& record) { record.借款剩余还款钱数 = 0; },
-        [](SaveManager& record) { record.擂台比武次数 = kArenaEntries + 1; },
-        [](SaveManager& record) { record.擂台比武次数 = -1; },
-        // Caravans
-        [&](SaveManager& record) { caravan(record, 0).序号 = record.商队序号基数; },
-        [&](SaveManager& record) { caravan(record, 0).序号 = caravan(record, 1).序号; },
-        [](SaveManager& record) { record.商队序号基数 = 0; },
-        [&](SaveManager& record) { caravan(record, 1).携带总值 = kMostCargo + 1; },
-        [&](SaveManager& record) { caravan(record, 1).携带总值 = -1; },
-        [&](SaveManager& record) { caravan(record, 0).护卫 = 1; },
-        [&](SaveManager& record) { caravan(record, 0).成员 = -1; },
-        [&](SaveManager& record) { caravan(record, 1).到达时间 = std::numeric_limits<int>::min(); },
-        [&](SaveManager& record) { caravan(record, 1).到达时间 = 186; },
-        [&](SaveManager& record) { caravan(record, 1).目的地 = East; },
-        [&](SaveManager& record) { caravan(record, 1).目的地 = None; },
-        [&](SaveManager& record) { caravan(record, 1).到达时间 = 0; },
-        [&](SaveManager& record) { caravan(record, 2).到达时间 = kDaysOfCaptivity + 1; },
-        [&](SaveManager& record) { caravan(record, 2).目的地 = West; },
-        [&](SaveManager& record) { caravan(record, 0).到达时间 = 1; },
-        [&](SaveManager& record) { caravan(record, 1).出发月 = 13; },
-        [&](SaveManager& record) { caravan(record, 1).出发日 = 32; },
-        [](SaveManager& record) { record.贸易影响_西域 = kMostInfluence + 1; },
-        [](SaveManager& record) { record.贸易影响_东洋 = -1; },
-        [](SaveManager& record) { record.宝珠 = -1; },
-        [](SaveManager& record) { record.贸易获批出行次数 = -1; },
-    };
-    relaunch();
-    tap("继续游戏");
-
-    for (std::size_t change = 0; change < changes.size(); ++change) {
-        const std::string bytes = writeChanged(changes[change]);
-        tap("存档1");
-        EXPECT_THAT(toasts(), ElementsAre(kDamaged)) << change;
-        EXPECT_THAT(cities(), IsEmpty());
-        EXPECT_EQ(fileOf(1), bytes);
-    }
+    expectEachRefused(
+        *this, sound_,
+        {
+            // Deposits
+            [&](SaveManager& record) { deposit(record).序号 = 0; },
+            [&](SaveManager& record) { deposit(record).序号 = record.存款序号基数; },
+            [&](SaveManager& record) { deposit(record).序号 = record.商业钱庄存款列表.front().序号; },
+            [](SaveManager& record) { record.存款序号基数 = 0; },
+            [&](SaveManager& record) { deposit(record).存款额 = kLeastDeposit - 1; },
+            [&](SaveManager& record) { deposit(record).存入月份 = 13; },
+            [&](SaveManager& record) { deposit(record).存入日份 = 0; },
+            [&](SaveManager& record) { deposit(record).到期年份 = deposit(record).存入年份 + 2; },
+            // The loan
+            [](SaveManager& record) { record.借款剩余还款天数 = kLoanDays + 1; },
+            [](SaveManager& record) { record.借款剩余还款天数 = -1; },
+            [](SaveManager& record) { record.借款剩余还款钱数 = -1; },
+            [](SaveManager& record) { record.借款抵押农田数 = 0; },
+            [](SaveManager& record) { record.借款剩余还款钱数 = 0; },
+            [](SaveManager& record) { record.擂台比武次数 = kArenaEntries + 1; },
+            [](SaveManager& record) { record.擂台比武次数 = -1; },
+            // Caravans
+            [&](SaveManager& record) { caravan(record, 0).序号 = record.商队序号基数; },
+            [&](SaveManager& record) { caravan(record, 0).序号 = caravan(record, 1).序号; },
+            [](SaveManager& record) { record.商队序号基数 = 0; },
+            [&](SaveManager& record) { caravan(record, 1).携带总值 = kMostCargo + 1; },
+            [&](SaveManager& record) { caravan(record, 1).携带总值 = -1; },
+            [&](SaveManager& record) { caravan(record, 0).护卫 = 1; },
+            [&](SaveManager& record) { caravan(record, 0).成员 = -1; },
+            [&](SaveManager& record) { caravan(record, 1).到达时间 = std::numeric_limits<int>::min(); },
+            [&](SaveManager& record) { caravan(record, 1).到达时间 = 186; },
+            [&](SaveManager& record) { caravan(record, 1).目的地 = East; },
+            [&](SaveManager& record) { caravan(record, 1).目的地 = None; },
+            [&](SaveManager& record) { caravan(record, 1).到达时间 = 0; },
+            [&](SaveManager& record) { caravan(record, 2).到达时间 = kDaysOfCaptivity + 1; },
+            [&](SaveManager& record) { caravan(record, 2).目的地 = West; },
+            [&](SaveManager& record) { caravan(record, 0).到达时间 = 1; },
+            [&](SaveManager& record) { caravan(record, 1).出发月 = 13; },
+            [&](SaveManager& record) { caravan(record, 1).出发日 = 32; },
+            [](SaveManager& record) { record.贸易影响_西域 = kMostInfluence + 1; },
+            [](SaveManager& record) { record.贸易影响_东洋 = -1; },
+            [](SaveManager& record) { record.宝珠 = -1; },
+            [](SaveManager& record) { record.贸易获批出行次数 = -1; },
+        });
 }
 
 TEST_F(TradeSaves, ACounterAtItsLastNumberOpensNoDepositAndFormsNoCaravan) {
