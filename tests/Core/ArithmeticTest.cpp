@@ -37,6 +37,20 @@ TEST(Amounts, StocksSaturate) {
     EXPECT_EQ(saturatingProduct(kMost, -2), kLeast);
 }
 
+TEST(Amounts, ARangedNumberStopsAtTheEndsOfItsRange) {
+    int strength = 139;
+    gain(strength, 2, platform::within<0, 140>);
+    EXPECT_EQ(strength, 140);
+    lose(strength, kMost, platform::within<0, 140>);
+    EXPECT_EQ(strength, 0);
+    int health = -999'995;
+    lose(health, 10, platform::within<-1'000'000, 100>);
+    EXPECT_EQ(health, -1'000'000);
+    int years = std::numeric_limits<int>::max() - 1;
+    gain(years, kMost, platform::from<0>);
+    EXPECT_EQ(years, std::numeric_limits<int>::max());
+}
+
 TEST(Amounts, TruncationIsTowardZeroAndSafeAtTheEnds) {
     EXPECT_EQ(truncated(-2.9), -2);
     EXPECT_EQ(truncated(9.223372e18F), kMost);

@@ -24,6 +24,18 @@ TEST_F(Screens, TheStartScreenLeadsToTheGroupsAndOutOfTheGame) {
     EXPECT_TRUE(phone().application.hasQuit);
 }
 
+TEST_F(Screens, ATapThatMissesLeavesNoToastForTheNextOne) {
+    startGame();
+    tap("设置");
+    tap("保存游戏");
+    EXPECT_THAT(toasts(), ElementsAre("存档保存成功！"));
+    EXPECT_ANY_THROW(tap("没有这个按钮"));
+    tap("保存游戏");
+    EXPECT_THAT(toasts(), ElementsAre("存档保存成功！"));
+    back();
+    EXPECT_THAT(toasts(), IsEmpty());
+}
+
 TEST_F(Screens, MusicFollowsTheScreenAndTheSlidersSetTheirOwnVolumes) {
     startGame();
     for (const auto& [draw, piece] : {std::pair{0, "main"}, std::pair{1, "leisure"}}) {

@@ -276,9 +276,15 @@ void TestPlayer::act(const ui::Action& action) {
         return action();
     toasts_.clear();
     prompts_.clear();
-    acting_ = true;
+    // However the step ends: a tap of something out of reach throws, and the next act must still begin anew.
+    struct Acting {
+        bool& acting;
+        explicit Acting(bool& flag) : acting(flag) { acting = true; }
+        Acting(const Acting&) = delete;
+        Acting& operator=(const Acting&) = delete;
+        ~Acting() { acting = false; }
+    } const acting(acting_);
     action();
-    acting_ = false;
 }
 
 void TestPlayer::noteNotices() {

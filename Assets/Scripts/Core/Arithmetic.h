@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Checked.h"
+
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
@@ -52,6 +54,19 @@ constexpr void gain(Integer& stock, Amount amount) {
 template <std::signed_integral Integer>
 constexpr void lose(Integer& stock, Amount amount) {
     gain(stock, saturatingProduct(amount, -1));
+}
+
+// A number that a save holds within a range stops at the ends of that range, so that whatever a rule makes of
+// a save that loads, the save it writes loads too.
+
+template <std::signed_integral Integer>
+constexpr void gain(Integer& number, Amount amount, platform::Range range) {
+    number = saturated<Integer>(std::clamp(saturatingSum(number, amount), range.first, range.last));
+}
+
+template <std::signed_integral Integer>
+constexpr void lose(Integer& number, Amount amount, platform::Range range) {
+    gain(number, saturatingProduct(amount, -1), range);
 }
 
 /// Truncates toward zero, stopping at the ends of the range. Not-a-number gives 0.
