@@ -1,8 +1,10 @@
 #include "support/GameTest.h"
 
 #include "Core/CunDangManager.h"
+#include "Core/SaveManager.h"
 #include "Faction/ShiLiManager.h"
 #include "Household/JiaZuManager.h"
+#include "platform/Storage.h"
 
 #include <filesystem>
 
@@ -118,6 +120,29 @@ TEST_F(Death, AVideoRevivesARulerInHisCapital) {
     relaunch();
     load();
     EXPECT_FALSE(atDeathPanel());
+}
+
+TEST_F(Death, ARulerWithoutACapitalIsRevivedWhereHeFell) {
+    startGame(kFounder);
+    const int where = player().我的位置;
+    dieOfIllness();
+    // The save that his death wrote, edited so that his faction has no capital.
+    auto record = SaveManager::fromBytes(platform::storage::read(CunDangManager::pathOf(1)).value()).value();
+    std::ranges::find(record.势力列表, kOwnFactionId, &势力属性::势力ID)->首府序号 = 0;
+    ASSERT_TRUE(platform::storage::replace(CunDangManager::pathOf(1), record.toBytes()));
+    relaunch();
+    load();
+    dismissNotices();
+    ASSERT_TRUE(atDeathPanel());
+
+    tap("复活");
+    watchVideo();
+    EXPECT_THAT(toasts(), ElementsAre("观看完毕，复活成功！"));
+    EXPECT_EQ(player().我的位置, where);
+    save();
+    relaunch();
+    load();
+    EXPECT_THAT(toasts(), ElementsAre("存档读取成功！"));
 }
 
 TEST_F(Death, NothingRevivesASpentLifeAndNothingOutlivesAFallenFaction) {

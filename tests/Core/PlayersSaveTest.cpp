@@ -121,6 +121,58 @@ TEST_F(PlayersSave, NumbersAtTheirTopStayThereThroughTheNewYear) {
     EXPECT_THAT(prompts(), Contains("您由于统治权为0,在夜晚被刺杀！"));
 }
 
+TEST_F(PlayersSave, NumbersAtTheirFloorStayThereThroughTheNewYearAndTheSaveOfHisDeath) {
+    struct Case {
+        std::string name;
+        Change atTheEnd;
+        std::function<int(const SaveManager&)> number;
+        int expected;
+    };
+    const std::vector<Case> cases{
+        // The month takes 10 and the empty granary 1 more.
+        {"健康",
+         [](SaveManager& r) {
+             r.健康值 = kLowestPoints;
+             r.我的家族_粮食 = r.我的家族_钱财 = 0;
+         },
+         [](const SaveManager& r) { return r.健康值; }, kLowestPoints},
+        // The new year takes one of no years left.
+        {"生命", [](SaveManager& r) { r.生命值 = 0; }, [](const SaveManager& r) { return r.生命值; }, 0},
+        // A pile of 30 takes 5 more.
+        {"统治权",
+         [](SaveManager& r) {
+             r.统治权 = kLowestPoints;
+             r.领导待办事务 = 30;
+         },
+         [](const SaveManager& r) { return r.统治权; }, kLowestPoints},
+    };
+    startGame(kFounder);
+    const SaveManager sound = CunDangManager::创建存档();
+
+    for (const Case& change : cases) {
+        loadEdited(
+            [&change](SaveManager& r) {
+                r.月 = 12;
+                r.日 = 31;
+                change.atTheEnd(r);
+            },
+            sound);
+        ASSERT_THAT(toasts(), ElementsAre("存档读取成功！")) << change.name;
+
+        passDays(1);
+
+        // He dies of it, and the death panel saves the day.
+        EXPECT_EQ(today(), "公元202年1月1日") << change.name;
+        const auto written =
+            SaveManager::fromBytes(platform::storage::read(CunDangManager::pathOf(1)).value());
+        EXPECT_TRUE(written) << change.name;
+        if (!written)
+            continue;
+        EXPECT_TRUE(written->死亡状态) << change.name;
+        EXPECT_EQ(change.number(*written), change.expected) << change.name;
+    }
+}
+
 TEST_F(PlayersSave, ARulerWhoNeglectsAffairsFasterThanTheDaysPassCanSaveAndLoad) {
     startGame(kFounder);
     player().统治权 = 1;
@@ -141,6 +193,28 @@ TEST_F(PlayersSave, ARulerWhoNeglectsAffairsFasterThanTheDaysPassCanSaveAndLoad)
 
     EXPECT_THAT(toasts(), ElementsAre("存档读取成功！"));
     EXPECT_EQ(player().统治权, -9);
+}
+
+TEST_F(PlayersSave, AnAffairSetAsideAtTheFloorOfAuthorityTakesNoMore) {
+    startGame(kFounder);
+    loadEdited([](SaveManager& r) {
+        r.统治权 = kLowestPoints;
+        r.领导待办事务 = 1;
+    });
+    tap("势力");
+    tap("君主事务");
+    draws.next(1, 3, {3});
+    tap("处理事务");
+    tap("置之不顾");
+    ASSERT_EQ(player().统治权, kLowestPoints);
+    backOut();
+    save();
+
+    relaunch();
+    load();
+
+    EXPECT_THAT(toasts(), ElementsAre("存档读取成功！"));
+    EXPECT_EQ(player().统治权, kLowestPoints);
 }
 
 TEST_F(PlayersSave, ADepositInTheLastYearMaturesInIt) {

@@ -24,6 +24,8 @@ constexpr auto isTrack = platform::within<Track::None, Track::Military>;
 constexpr auto isPlayerStatus = platform::within<0, 1>;
 /// Capped in every frame, and no rule stops its fall: he dies on the day that it is gone.
 constexpr auto isHealth = platform::within<kLowestPoints, RestRictManager::kMostPoints>;
+/// Years left to live: a year takes one, and at none he dies that day.
+constexpr auto isYearsLeft = platform::from<0>;
 /// Capped in every frame; nothing takes it away.
 constexpr auto isMood = platform::within<0, RestRictManager::kMostPoints>;
 /// Capped in every frame. A ruler dies of having none only at the next tick, and until then every affair that

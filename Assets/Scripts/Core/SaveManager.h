@@ -44,7 +44,7 @@
     FIELD(PlayerData, 姓名, anyValue)                                                                        \
     FIELD(PlayerData, 年龄, platform::from<0>)                                                               \
     FIELD(PlayerData, 健康值, isHealth)                                                                      \
-    FIELD(PlayerData, 生命值, platform::from<0>)                                                             \
+    FIELD(PlayerData, 生命值, isYearsLeft)                                                                   \
     FIELD(PlayerData, 心情值, isMood)                                                                        \
     FIELD(PlayerData, 身世序号, isBackground)                                                                \
     FIELD(PlayerData, 祖籍序号, isProvince)                                                                  \

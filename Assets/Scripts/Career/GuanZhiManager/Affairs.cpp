@@ -98,7 +98,7 @@ void GuanZhiManager::发放领导待办事务() {
     gain(领导待办事务, Random::between(1, 2));
     GameUIManager::新增日志("有大臣前来上奏\r\n请前往【势力 - 事务】处理！");
     if (领导待办事务 >= kNeglectedPile) {
-        lose(player().统治权, kAuthorityLostToNeglect);
+        lose(player().统治权, kAuthorityLostToNeglect, isAuthority);
         GameUIManager::新增日志("待办事务达到或超过20件，统治权-5，请及时处理！");
     }
     if (领导待办事务 >= kRuinousPile) {

@@ -126,7 +126,7 @@ void 事件11_选项2逻辑() {
     势力属性* faction = playerFaction();
     if (!faction)
         return;
-    lose(player().统治权, 1);
+    lose(player().统治权, 1, isAuthority);
     lose(faction->势力民心, 2);
     concludeAsRuler("您选择了置之不顾，统治权-1 势力民心-2");
 }

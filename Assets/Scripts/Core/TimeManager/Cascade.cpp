@@ -36,7 +36,7 @@ constexpr int kLowMood = 19;
 constexpr int kLastYears = 5;
 
 void loseMonthlyHealth() {
-    lose(player().健康值, kMonthlyHealthLoss + (player().心情值 <= kLowMood ? 1 : 0));
+    lose(player().健康值, kMonthlyHealthLoss + (player().心情值 <= kLowMood ? 1 : 0), isHealth);
     if (player().健康值 > PlayerData::kWeakHealth)
         return;
     const std::string warning = "您的身体较为虚弱，健康值较低，请及时医治！";

@@ -98,6 +98,6 @@ void JiaZuManager::日耗逻辑() {
 void JiaZuManager::粮食不足惩罚逻辑() {
     for (家族属性& member : 家族成员列表)
         member.weaken(1);
-    lose(player().健康值, 1);
+    lose(player().健康值, 1, isHealth);
     GameUIManager::新增日志("家族资产粮食不足，家族成员及你的健康持续受到影响，请尽快补充粮食！");
 }

@@ -101,7 +101,7 @@ void JiaZuManager::家族成员年龄增长逻辑() {
     if (!TimeManager::isNewYear())
         return;
     gain(player().年龄, 1);
-    lose(player().生命值, 1);
+    lose(player().生命值, 1, isYearsLeft);
     for (家族属性& member : 家族成员列表) {
         if (member.isDead())
             continue;
