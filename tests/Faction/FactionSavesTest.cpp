@@ -95,6 +95,31 @@ TEST_F(FactionSaves, TakingOverARiverLordIsSavedAndPlayedOn) {
     EXPECT_THAT(screen(), HasSubstr("身份:诸侯"));
 }
 
+TEST_F(FactionSaves, IndependenceFromALordGivesTheNumberOfAFormerRealmToTheNewOne) {
+    startGame(kFounder);
+    const int home = player().我的位置;
+    // An edited save: the founder has left his realm to serve 刘璋 at the top of his career.
+    PlayerData& me = player();
+    std::tie(me.势力序号, me.身份体系, me.官职体系) =
+        std::tuple(FactionOf::刘璋, Identity::Official, Track::Civil);
+    std::tie(me.官职序号, me.爵位序号, me.钱) = std::tuple(13, 24, 50'000);
+    save();
+    relaunch();
+    load();
+    tap("势力");
+    tap("官职");
+    draws.always(0, 10, 4);
+    tapAndConfirm("自立");
+    tap("罢了");
+
+    playEdited([] {});
+
+    EXPECT_EQ(std::ranges::count(factions(), kOwnFactionId, &势力属性::势力ID), 1);
+    EXPECT_EQ(findFaction(kOwnFactionId)->领导序号, kPlayerId);
+    EXPECT_EQ(findFaction(FactionOf::刘璋), nullptr);
+    EXPECT_EQ(findCity(home)->归属势力, kOwnFactionId);
+}
+
 TEST_F(FactionSaves, AFallenFactionSunkInDebtAndDisorderIsSavedAndPlayedOn) {
     startGame(kCommoner);
     playEdited([] {

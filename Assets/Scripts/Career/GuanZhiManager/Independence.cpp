@@ -22,9 +22,19 @@ void handOver(std::vector<Record>& records, int factionId) {
             record.归属势力 = kOwnFactionId;
 }
 
+/// A faction of his own that he no longer serves gives way to the new one, which takes its number: whatever
+/// it still holds bears that number already, and passes to the new one.
+void retireFormerRealm() {
+    const auto isOwn = [](const auto& record) { return record.势力ID == kOwnFactionId; };
+    std::erase_if(factions(), isOwn);
+    std::erase_if(ShiLiData::Instance->外交列表, isOwn);
+}
+
 /// The faction that the player serves becomes his own, renumbered in place and at peace with all.
 void seizeFaction() {
     PlayerData& me = player();
+    if (me.势力序号 != kOwnFactionId)
+        retireFormerRealm();
     if (势力属性* faction = playerFaction()) {
         faction->势力ID = kOwnFactionId;
         faction->领导序号 = kPlayerId;
