@@ -71,6 +71,32 @@ TEST_F(History, RunsItsCourseWhenEveryTossSucceeds) {
     EXPECT_EQ(ShiLiManager::返回占领城池数量(FactionOf::刘备), 9);
 }
 
+TEST_F(History, TheCitiesThatAnEventGivesAreGovernedByWhoeverLeadsTheWinner) {
+    // An edited save: 刘备 has left the roster, and another of his generals leads his faction.
+    constexpr int kLiuBei = 1091;
+    const int successor = std::ranges::find_if(generals(), [](const 武将属性& general) {
+                              return general.归属势力 == FactionOf::刘备 && general.武将序号 != kLiuBei;
+                          })->武将序号;
+    std::erase_if(generals(), [](const 武将属性& general) { return general.武将序号 == kLiuBei; });
+    for (城池属性& city : cities())
+        if (city.太守序号 == kLiuBei)
+            city.太守序号 = successor;
+    liuBei().领导序号 = successor;
+    save();
+    relaunch();
+    load();
+    ASSERT_THAT(toasts(), ElementsAre("存档读取成功！"));
+
+    draws.always(0, 1, 0);
+    EXPECT_THAT(on(214, 6, 5), ElementsAre(HasSubstr("刘备吞并了刘璋所有城池")));
+    EXPECT_THAT(ownerAndGovernor(kShuJun), ElementsAre(FactionOf::刘备, successor));
+    dismissNotices();
+    save();
+    relaunch();
+    load();
+    EXPECT_THAT(toasts(), ElementsAre("存档读取成功！"));
+}
+
 TEST_F(History, OnlyLiuBeisRefusalMakesNews) {
     draws.next(0, 1, {1, 1});
     EXPECT_THAT(on(208, 8, 2), ElementsAre("听闻：刘表欲将荆州交托予刘备管理，刘备拒绝了...."));

@@ -4,6 +4,7 @@
 #include "Core/CityData.h"
 #include "Core/GameUIManager.h"
 #include "Core/LordData.h"
+#include "Core/ShiLiData.h"
 #include "Core/TimeManager.h"
 #include "Core/World.h"
 #include "Faction/ShiLiManager.h"
@@ -15,10 +16,6 @@ struct City {
     enum : int { 南郡 = 1078, 汉中 = 1091, 蜀郡 = 1094 };
 };
 
-struct General {
-    enum : int { 曹操 = 1001, 刘备 = 1091, 孙权 = 1092 };
-};
-
 constexpr int kJingProvince = 11;
 
 struct HistoricalEvent {
@@ -27,8 +24,6 @@ struct HistoricalEvent {
     int day;
     int winner;
     int loser;
-    /// The winner's lord, who governs in person wherever a governor is replaced.
-    int governor;
     void (*effect)(const HistoricalEvent&);
     /// The city that the event is about, if there is one: the loser must hold it, or it becomes the capital.
     int city = 0;
@@ -37,9 +32,15 @@ struct HistoricalEvent {
     std::string_view newsOfRefusal{};
 };
 
+/// The winner's lord, who governs in person wherever a governor is replaced. Asked of his faction, so that he
+/// is one of the roster.
+int governorOf(const HistoricalEvent& event) {
+    return ShiLiData::获取势力领导者(event.winner);
+}
+
 void handOver(城池属性& city, const HistoricalEvent& event) {
     city.归属势力 = event.winner;
-    city.太守序号 = event.governor;
+    city.太守序号 = governorOf(event);
 }
 
 void handOverGenerals(const HistoricalEvent& event) {
@@ -60,7 +61,7 @@ void supplant(const HistoricalEvent& event) {
     for (城池属性& city : citiesOf(event.loser)) {
         city.归属势力 = event.winner;
         if (city.城池序号 == event.city) {
-            city.太守序号 = event.governor;
+            city.太守序号 = governorOf(event);
             CityManager::设置首府城池(event.winner, event.city);
         }
     }
@@ -91,28 +92,28 @@ bool liuBeiRulesShuAndLoserHoldsCity(const HistoricalEvent& event) {
 // clang-format off
 constexpr std::array<HistoricalEvent, 6> kEvents{{
     {.year = 208, .month = 8, .day = 2,
-     .winner = FactionOf::刘备, .loser = FactionOf::刘表, .governor = General::刘备,
+     .winner = FactionOf::刘备, .loser = FactionOf::刘表,
      .effect = inherit, .city = City::南郡,
      .news = "听闻：刘表欲将荆州交托予刘备管理，刘备接受了，刘备成为了新的荆州牧，天下局势发生了巨大的变化！",
      .newsOfRefusal = "听闻：刘表欲将荆州交托予刘备管理，刘备拒绝了...."},
     {.year = 210, .month = 8, .day = 10,
-     .winner = FactionOf::孙权, .loser = FactionOf::士燮, .governor = General::孙权,
+     .winner = FactionOf::孙权, .loser = FactionOf::士燮,
      .effect = submit,
      .news = "士燮归顺了孙权！"},
     {.year = 214, .month = 6, .day = 5,
-     .winner = FactionOf::刘备, .loser = FactionOf::刘璋, .governor = General::刘备,
+     .winner = FactionOf::刘备, .loser = FactionOf::刘璋,
      .effect = supplant, .city = City::蜀郡,
      .news = "听闻：刘备吞并了刘璋所有城池，天下局势发生了巨大的变化！"},
     {.year = 215, .month = 6, .day = 8,
-     .winner = FactionOf::曹操, .loser = FactionOf::张鲁, .governor = General::曹操,
+     .winner = FactionOf::曹操, .loser = FactionOf::张鲁,
      .effect = submit,
      .news = "张鲁归顺了曹操！"},
     {.year = 219, .month = 5, .day = 10,
-     .winner = FactionOf::刘备, .loser = FactionOf::曹操, .governor = General::刘备,
+     .winner = FactionOf::刘备, .loser = FactionOf::曹操,
      .effect = seizeCity, .city = City::汉中, .condition = liuBeiRulesShuAndLoserHoldsCity,
      .news = "刘备占据了汉中！"},
     {.year = 219, .month = 11, .day = 10,
-     .winner = FactionOf::孙权, .loser = FactionOf::刘备, .governor = General::孙权,
+     .winner = FactionOf::孙权, .loser = FactionOf::刘备,
      .effect = seizeJingProvince, .city = City::南郡, .condition = liuBeiRulesShuAndLoserHoldsCity,
      .news = "孙权袭取了刘备的荆州！"},
 }};
