@@ -1,6 +1,7 @@
 // The ends of every checked saved number, written down from the rules: a save whose number stands at an end
-// reads, and one whose number stands one past it is refused. A range drawn wider or narrower than the rules
-// by a slip fails here, where the survey of the field sweep only takes the range as the record gives it.
+// reads, and one whose number stands one past it is refused by that number's range alone. A range drawn wider
+// or narrower than the rules by a slip fails here, where the survey of the field sweep only takes the range
+// as the record gives it.
 
 #include "support/GameTest.h"
 
@@ -8,6 +9,7 @@
 #include "Core/Lookup.h"
 #include "Core/SaveManager.h"
 #include "Core/Taxes.h"
+#include "platform/Serializer.h"
 #include "platform/Storage.h"
 
 namespace {
@@ -22,7 +24,8 @@ void setTo(Field& field, Amount value) {
 }
 
 /// A number of the save, and its ends. A field whose end names another record is tested at each end on a
-/// record where that end is legal: the first city's number at the first, the last city's at the last.
+/// record where that end is legal: the first city's number at the first, the last city's at the last. An end
+/// that is the end of the type itself has nothing past it.
 struct Ends {
     std::string_view field;
     void (*set)(SaveManager&, Amount);
@@ -61,6 +64,8 @@ constexpr Amount kFirstGeneral = 1001;
 constexpr Amount kLastGeneral = 1212;
 constexpr Amount kAnyStaff = 999'999'999;
 constexpr Amount kLongestJourney = 185;
+constexpr Amount kLeastAmount = std::numeric_limits<Amount>::min();
+constexpr Amount kMostAmount = std::numeric_limits<Amount>::max();
 
 const std::vector<Ends> kEnds{
     ENDS(身世序号, 0, kLastBackground),
@@ -104,7 +109,9 @@ const std::vector<Ends> kEnds{
     ENDS(武将列表[0].位置, kFirstCityId, kLastCityId),
     ENDS(家族成员列表[0].关系序号, code(Relation::None), code(Relation::DaughterInLaw)),
     ENDS(家族成员列表[0].状态, code(MemberStatus::Free), code(MemberStatus::Dead)),
-    ENDS_WHERE(我的商队列表[0].目的地, code(TradeRoute::West), code(TradeRoute::East),
+    // A caravan at home goes nowhere; one on its way goes as far as the last route.
+    FIRST(我的商队列表[0].目的地, code(TradeRoute::None)),
+    ENDS_WHERE(我的商队列表[0].目的地, std::nullopt, code(TradeRoute::East),
                (save.我的商队列表[0].状态 = CaravanStatus::Travelling, save.我的商队列表[0].到达时间 = 1)),
     ENDS_WHERE(我的商队列表[0].状态, code(CaravanStatus::Standby), std::nullopt,
                save.我的商队列表[0].到达时间 = 0),
@@ -154,6 +161,7 @@ const std::vector<Ends> kEnds{
     ENDS(城池列表[0].箭塔数, 0, 4),
     ENDS(城池列表[0].太守序号, kPlayerId, kLastGeneral),
     ENDS(城池列表[0].势力值, 50, 300),
+    ENDS(城池列表[0].粮草, kLeastAmount, kMostAmount),
     FIRST(武将列表.front().武将序号, kFirstGeneral),
     LAST(武将列表.back().武将序号, kLastGeneral),
     ENDS(武将列表[0].武力值, 0, 140),
@@ -167,6 +175,8 @@ const std::vector<Ends> kEnds{
     LAST(势力列表[1].势力民心, 100),
     LAST(势力列表[1].势力繁荣, 100),
     LAST(势力列表[1].势力稳定, 100),
+    ENDS(势力列表[1].钱, kLeastAmount, kMostAmount),
+    ENDS(势力列表[1].粮, kLeastAmount, kMostAmount),
     FIRST(势力列表[1].铁, 0),
     FIRST(势力列表[1].战刀, 0),
     FIRST(势力列表[1].盔甲, 0),
@@ -283,18 +293,25 @@ TEST_F(SavedRanges, EveryCheckedNumberReadsAtItsEndsAndIsRefusedPastThem) {
                                   .驾崩月份 = 9});
     ASSERT_TRUE(SaveManager::fromBytes(world.toBytes()));
 
-    const auto reads = [&](const Ends& ends, Amount value) {
+    // An end reads through the whole reader, and a number past it is refused by its range alone: a check
+    // between records, such as a faction whose leader is no longer in the list, would hide a range drawn
+    // too wide.
+    const auto reads = [&](const Ends& ends, Amount value, bool legal) {
         SaveManager record = world;
         ends.set(record, value);
-        return SaveManager::fromBytes(record.toBytes()).has_value();
+        const std::string bytes = record.toBytes();
+        return legal ? SaveManager::fromBytes(bytes).has_value()
+                     : platform::decode<SaveManager>(bytes, SaveManager::version()).has_value();
     };
     for (const Ends& ends : kEnds) {
-        const auto before = ends.first ? std::optional(*ends.first - 1) : std::nullopt;
-        const auto past = ends.last ? std::optional(*ends.last + 1) : std::nullopt;
+        const auto before =
+            ends.first && *ends.first != kLeastAmount ? std::optional(*ends.first - 1) : std::nullopt;
+        const auto past =
+            ends.last && *ends.last != kMostAmount ? std::optional(*ends.last + 1) : std::nullopt;
         for (const auto& [value, legal] : {std::pair(ends.first, true), std::pair(before, false),
                                            std::pair(ends.last, true), std::pair(past, false)})
             if (value) {
-                EXPECT_EQ(reads(ends, *value), legal) << ends.field << " = " << *value;
+                EXPECT_EQ(reads(ends, *value, legal), legal) << ends.field << " = " << *value;
             }
     }
 }
