@@ -102,11 +102,15 @@ SaveManager scrambledGame() {
     贸易商队属性& caravan = record.我的商队列表.back();
     caravan.状态 = CaravanStatus::Travelling;
     record.商队序号基数 = std::max(record.商队序号基数, caravan.序号 + 1);
-    // The added member is a concubine with a child on the way, under a number that the counter gave out.
-    家族属性& member = record.家族成员列表.back();
-    member.序号 = record.怀孕列表.back().怀孕成员ID = member.母亲序号 = record.家族序号基数 - 1;
-    member.关系序号 = Relation::Concubine;
-    member.父亲序号 = kPlayerId;
+    // The added member is a son, under a number that the counter gave out, and the mother's record a
+    // concubine who bore him and has another child on the way.
+    家族属性& son = record.家族成员列表.back();
+    家族属性& concubine = record.家族成员列表.at(1);
+    son.序号 = record.家族序号基数 - 1;
+    son.关系序号 = Relation::Son;
+    son.父亲序号 = kPlayerId;
+    concubine.关系序号 = Relation::Concubine;
+    son.母亲序号 = record.怀孕列表.back().怀孕成员ID = concubine.序号;
     // Lists found by ID hold each ID once: the record added takes the place of the last one.
     const auto replaceLast = [](auto& list, auto id) {
         auto added = list.back();

@@ -154,6 +154,9 @@ TEST_F(HouseholdSaves, EachNumberLoadsAtTheEndsOfWhatPlayMakesAndIsRefusedPastTh
          [this, grandmother](SaveManager& record) { member(record, son).母亲序号 = grandmother; }, false},
         {"a son of nobody in the family",
          [next](SaveManager& record) { record.家族成员列表.back().母亲序号 = next; }, false},
+        // A succession would take her away and leave him behind.
+        {"a mother in the family for one who is no son",
+         [this](SaveManager& record) { member(record, 1).母亲序号 = wife; }, false},
         {"a pregnancy at its longest, and one long overdue",
          [this](SaveManager& record) {
              record.怀孕列表 = {{wife, kLongestPregnancy}, {concubine, std::numeric_limits<int>::min()}};

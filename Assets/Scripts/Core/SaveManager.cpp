@@ -138,8 +138,9 @@ bool holdsTheFamily(const SaveManager& record) {
         // The living would never be counted dead again.
         if (!member.isDead() && member.生命值 == kLifeOfTheDead)
             return false;
-        // A son's mother stays in the family as long as he does.
-        if (member.母亲序号 != 0 && !isSpouse(member.母亲序号))
+        // Only a son born in the family has a mother in it, and she stays as long as he does: a succession
+        // takes both away, and keeps everyone else.
+        if (member.母亲序号 != 0 && (member.关系序号 != Relation::Son || !isSpouse(member.母亲序号)))
             return false;
     }
     // Only a wife or a concubine carries a child, and one who has left the family keeps her number.
