@@ -8,7 +8,9 @@
 #include "Core/RestRictManager.h"
 #include "Core/SaveManager.h"
 #include "Household/BaiYeManager.h"
+#include "Household/BaiYeManager/Banks.h"
 #include "Household/MaoYiManager/Caravans.h"
+#include "Services/ChengJiuManager.h"
 #include "Services/RewardManager.h"
 #include "platform/Storage.h"
 
@@ -96,6 +98,104 @@ TEST_F(TradeSaves, TheEndsOfWhatPlayMakesLoadPlayAndSaveAgain) {
     relaunch();
     load();
     EXPECT_EQ(CunDangManager::创建存档().toBytes(), saved);
+}
+
+TEST_F(TradeSaves, EachNumberAtItsEndStaysThereThroughTheRulesThatMoveIt) {
+    struct Case {
+        std::string_view what;
+        SaveEdit change;
+        std::function<void()> play;
+        /// Checked after the play, and again once its save has been read back.
+        std::function<void()> expect;
+    };
+    const std::vector<Case> cases{
+        {"the first of June: a loan falls due, a deposit at risk loses, and the arena opens",
+         [](SaveManager& record) {
+             record.月 = 5;
+             record.日 = 31;
+             record.借款剩余还款天数 = 0;
+             record.商业钱庄存款列表 = {{2, kLeastDepositAtRisk, 201, 9, 1, 202, false},
+                                        {3, kLeastDeposit, 201, 9, 1, 202, false}};
+         },
+         [this] {
+             draws.always(0, kBankLossOdds - 1, 0);
+             passDays(1);
+             EXPECT_THAT(prompts(), AllOf(Contains("由于您到期未还清欠款，您的抵押农田已被没收！"),
+                                          Contains("您在商业钱庄中的2号存款因风险损失了1600铢！")));
+         },
+         [] {
+             EXPECT_EQ(std::tuple(bank().借款抵押农田数, bank().借款剩余还款钱数, bank().借款剩余还款天数),
+                       std::tuple(0, 0, 0));
+             EXPECT_THAT(bank().商业钱庄存款列表, ElementsAre(Field(&钱庄属性::存款额, 78'400),
+                                                              Field(&钱庄属性::存款额, kLeastDeposit)));
+             EXPECT_EQ(bank().擂台比武次数, kArenaEntries);
+         }},
+        {"a day in March: a northern caravan arrives with the most goods, one meets a blizzard, robbers take "
+         "one of the west, and a held one is lost",
+         [](SaveManager& record) {
+             record.月 = 3;
+             record.日 = 10;
+             record.钱 = 0;
+             record.我的商队列表 = {
+                 {.序号 = 1, .成员 = kFullCrew},
+                 {2, 1000, kFullCrew, 0, West, 16, Travelling, 201, 1, 1},
+                 {3, 0, 25, 25, None, 1, Held, 201, 1, 1},
+                 {4, kMostCargo, 25, 25, North, 16, Travelling, 201, 1, 1},
+                 {5, kMostCargo, 25, 25, North, 1, Travelling, 201, 1, 1},
+             };
+             record.商队序号基数 = 6;
+             record.贸易影响_西域 = 0;
+             record.贸易影响_塞北 = kMostInfluence;
+             record.宝珠 = kMostInt;
+             record.成就列表.front().贸易成功次数 = kMostInt;
+         },
+         [this] {
+             draws.always(0, 20, 0);
+             // The weather and the robbers for the western caravan, then for the northern one on its way:
+             // above the western weather's risk and within the robbers', then within the northern weather's.
+             draws.next(0, 100, {12, 0, 12, 50});
+             draws.always(3, 37, 3);
+             draws.always(8, 15, 8);
+             draws.always(3486, 5355, 3486);
+             draws.always(214, 305, 214);
+             passDays(1);
+             EXPECT_THAT(toasts(), Contains("恭喜主公获得宝珠*1！"));
+             EXPECT_THAT(prompts(), Contains("启禀主公，您被扣的一支商队已全部遇害！...."));
+         },
+         [] {
+             using testing::FieldsAre;
+             EXPECT_THAT(
+                 trade().我的商队列表,
+                 ElementsAre(FieldsAre(1, 0, kFullCrew, 0, None, 0, Standby, 0, 0, 0),
+                             FieldsAre(2, 1000, kFullCrew, 0, None, kDaysOfCaptivity - 1, Held, 201, 1, 1),
+                             FieldsAre(4, 450'000, 25, 25, North, 15, Travelling, 201, 1, 1),
+                             FieldsAre(5, 0, 25, 25, None, 0, Standby, 201, 1, 1)));
+             // 500,000 × 0.92 + 25 members × 8 + 3,486 + 500 thousands × 214 + 100 influence × 5 = 571,186,
+             // less 3 % of tax, 17,135.
+             EXPECT_EQ(player().钱, 554'051);
+             EXPECT_EQ(std::tuple(trade().贸易影响_西域, trade().贸易影响_塞北, trade().宝珠),
+                       std::tuple(0, kMostInfluence, kMostInt));
+             EXPECT_EQ(ChengJiuManager::record().贸易成功次数, kMostInt);
+         }},
+    };
+
+    // The draws pinned by a case stay pinned for those after it.
+    for (const Case& edited : cases) {
+        SCOPED_TRACE(std::string(edited.what));
+        writeChanged(edited.change);
+        relaunch();
+        load();
+        EXPECT_THAT(toasts(), ElementsAre("存档读取成功！"));
+        dismissNotices();
+        edited.play();
+        dismissNotices();
+        edited.expect();
+        save();
+        relaunch();
+        load();
+        EXPECT_THAT(toasts(), ElementsAre("存档读取成功！"));
+        edited.expect();
+    }
 }
 
 TEST_F(TradeSaves, ANumberThatPlayCannotMakeIsRefusedWhole) {
