@@ -5,6 +5,7 @@
 #include "platform/local/LocalMediation.h"
 #include "platform/local/LocalStore.h"
 #include "platform/local/LocalVideoAds.h"
+#include "platform/qt/EndRequests.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtAudio.h"
 #include "platform/qt/QtHttp.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     timers.runDue();
 
     SceneWindow window;
+    const EndRequests endRequests(window);
     QObject::connect(&window, &SceneWindow::presented, [&] { timers.rearm(); });
     timers.rearm();
     window.show();
@@ -43,5 +45,6 @@ int main(int argc, char* argv[]) {
     // However the game ends, its music ends with a fade rather than a click.
     window.hide();
     audio.fadeOut();
+    endRequests.passOnSignal();
     return status;
 }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <csignal>
+
 namespace {
 
 /// Long enough for a sanitized build on a busy machine.
@@ -56,12 +58,11 @@ void Desktop::launch() {
     program_.setProcessEnvironment(environment_);
     program_.setStandardErrorFile(pathOf("complaints"), QIODevice::Append);
     program_.start(ORVELLE_PROGRAM, {});
-    QString window;
     waitUntil("the window", [&] {
-        window = run("xdotool", {"search", "--onlyvisible", "--name", "Orvelle"}).trimmed();
-        return !window.isEmpty();
+        window_ = run("xdotool", {"search", "--onlyvisible", "--name", "Orvelle"}).trimmed();
+        return !window_.isEmpty();
     });
-    run("xdotool", {"windowmove", window, "0", "0", "windowfocus", "--sync", window});
+    run("xdotool", {"windowmove", window_, "0", "0", "windowfocus", "--sync", window_});
 }
 
 void Desktop::kill() {
@@ -69,9 +70,21 @@ void Desktop::kill() {
     program_.waitForFinished(kPatienceMs);
 }
 
+void Desktop::signal(int number) {
+    ::kill(static_cast<pid_t>(program_.processId()), number);
+}
+
+void Desktop::actOnWindow(const QString& command) {
+    run("xdotool", {command, window_});
+}
+
 void Desktop::awaitEnd() {
     if (program_.state() != QProcess::NotRunning && !program_.waitForFinished(kPatienceMs))
         throw std::runtime_error("the program did not end. It said:\n" + complaints());
+}
+
+int Desktop::endingSignal() const {
+    return program_.exitStatus() == QProcess::CrashExit ? program_.exitCode() : 0;
 }
 
 void Desktop::hearThrough(const QString& soundServer) {

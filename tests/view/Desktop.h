@@ -18,8 +18,13 @@ public:
     void launch();
     /// SIGKILL.
     void kill();
+    void signal(int number);
+    /// Runs an xdotool command on the program's window: windowunmap, windowmap, windowclose...
+    void actOnWindow(const QString& command);
     /// Waits for the program to end by itself. Throws if it takes minutes.
     void awaitEnd();
+    /// The signal that ended the program, or 0 if it ended by itself.
+    int endingSignal() const;
     /// The sound server that the program will play through; by default it has none.
     void hearThrough(const QString& soundServer);
     std::string dataFolder() const;
@@ -44,4 +49,5 @@ private:
     QProcessEnvironment environment_;
     QProcess server_;
     QProcess program_;
+    QString window_;
 };

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QQuickItem>
 
+#include <csignal>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -145,7 +147,43 @@ protected:
         return *save;
     }
 
+    const SoundServer& sound() const { return *sound_; }
+
+    /// Waits until more than `samples` have been heard and the music sounds at their end.
+    void awaitMusic(std::size_t samples = 0) {
+        desktop.waitUntil("the music", [&] {
+            const std::vector<std::int16_t> heard = sound().heard();
+            return heard.size() > samples + kMoment && peakOf(std::span(heard).last(kMoment)) > 1000;
+        });
+    }
+
+    /// Launches the program, lets its music play, ends it by `end`, and checks that the music was faded out
+    /// rather than cut off in the middle of a note.
+    void endWithMusicPlaying(const std::function<void()>& end) {
+        desktop.hearThrough(sound_.emplace().address());
+        desktop.launch();
+        awaitMusic();
+        end();
+        desktop.awaitEnd();
+        // Whatever the server still had in hand has come through by now.
+        std::this_thread::sleep_for(500ms);
+
+        const std::vector<std::int16_t> heard = sound().heard();
+        const auto lastSound =
+            std::ranges::find_if(heard.rbegin(), heard.rend(), [](int sample) { return sample != 0; });
+        const auto soundEnds = static_cast<std::size_t>(heard.rend() - lastSound);
+        constexpr std::size_t kLast5ms = platform::kSampleRate / 200;
+        ASSERT_GT(soundEnds, kMoment);
+        // A note that is cut still stands at a fifth of full scale there; a fade has almost come to nothing.
+        EXPECT_LT(peakOf(std::span(heard).first(soundEnds).last(kLast5ms)), 32768 / 50);
+    }
+
     Desktop desktop{platform::qt::SceneWindow::kDesignSize, "诸葛亮孔明"};
+
+private:
+    static constexpr std::size_t kMoment = platform::kSampleRate / 10;
+
+    std::optional<SoundServer> sound_;
 };
 
 TEST_F(ProgramTest, AKilledGameGoesOnFromItsAutoSave) {
@@ -182,31 +220,40 @@ TEST_F(ProgramTest, AKilledGameGoesOnFromItsAutoSave) {
 }
 
 TEST_F(ProgramTest, QuittingFadesTheMusicOutRatherThanCuttingANote) {
-    const SoundServer sound;
-    desktop.hearThrough(sound.address());
-    desktop.launch();
-    constexpr std::size_t kMoment = platform::kSampleRate / 10;
-    desktop.waitUntil("the music", [&] {
-        const std::vector<std::int16_t> heard = sound.heard();
-        return heard.size() > kMoment && peakOf(std::span(heard).last(kMoment)) > 1000;
-    });
-    tap("退出");
-    desktop.awaitEnd();
-    // Whatever the server still had in hand has come through by now.
-    std::this_thread::sleep_for(500ms);
-
-    const std::vector<std::int16_t> heard = sound.heard();
-    const auto lastSound =
-        std::ranges::find_if(heard.rbegin(), heard.rend(), [](int sample) { return sample != 0; });
-    const auto soundEnds = static_cast<std::size_t>(heard.rend() - lastSound);
-    constexpr std::size_t kLast5ms = platform::kSampleRate / 200;
-    ASSERT_GT(soundEnds, kMoment);
-    // A note that is cut still stands at a fifth of full scale there; a fade has almost come to nothing.
-    EXPECT_LT(peakOf(std::span(heard).first(soundEnds).last(kLast5ms)), 32768 / 50);
+    endWithMusicPlaying([&] { tap("退出"); });
     // Only a program that ends by itself meets the leak checker, which finds what the system's sound and
     // message libraries keep to the end: only errors count here.
     EXPECT_THAT(desktop.complaints(),
                 AllOf(Not(HasSubstr("ERROR: AddressSanitizer")), Not(HasSubstr("runtime error"))));
+}
+
+/// A logout, a shutdown and Ctrl+C.
+class ProgramSignalTest : public ProgramTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ProgramSignalTest, EndsTheGameAsQuittingDoes) {
+    endWithMusicPlaying([&] { desktop.signal(GetParam()); });
+    // Whoever started the game still learns what ended it.
+    EXPECT_EQ(desktop.endingSignal(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramSignalTest, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const testing::TestParamInfo<int>& signal) {
+                             return sigabbrev_np(signal.param);
+                         });
+
+TEST_F(ProgramTest, AWindowDestroyedFromOutsideEndsTheGameButAHiddenOneGoesOn) {
+    endWithMusicPlaying([&] {
+        const QImage shown = desktop.screen();
+        desktop.actOnWindow("windowunmap");
+        // Long past a fade.
+        awaitMusic(sound().heard().size() + platform::kSampleRate);
+        desktop.actOnWindow("windowmap");
+        // The software renderer falls over a frame whose window is destroyed while it is drawn.
+        desktop.waitUntil("the window to be drawn again",
+                          [&] { return looksAlike(desktop.screen(), shown); });
+        desktop.actOnWindow("windowclose");
+    });
+    EXPECT_EQ(desktop.endingSignal(), 0);
 }
 
 } // namespace
