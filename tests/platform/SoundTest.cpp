@@ -226,6 +226,33 @@ TEST(Sound, TheEndFadesTheMusicAndATapOutWithinTheFade) {
     }
 }
 
+TEST(Sound, ATapRingingAtTheEndFollowsTheFade) {
+    const auto tap = [](bool ending) {
+        Mixer mixer;
+        mixer.playTap();
+        if (ending)
+            mixer.fadeOut();
+        Samples effects(kSampleRate / 5);
+        mixer.renderEffects(effects);
+        return effects;
+    };
+    const Samples rung = tap(false);
+    const Samples faded = tap(true);
+    // The fade falls in a straight line from the tap's first sample to silence.
+    const auto fadeAt = [](std::size_t sample) {
+        return std::max(0.0, 1 - static_cast<double>(sample + 1) / (kSampleRate * 15 / 100));
+    };
+    constexpr std::size_t kWindow = kSampleRate / 100;
+    for (std::size_t start = 0; start + kWindow <= rung.size(); start += kWindow) {
+        SCOPED_TRACE(start);
+        const auto loudest = [&](const Samples& samples) {
+            return peak(std::span(samples).subspan(start, kWindow));
+        };
+        EXPECT_LE(loudest(faded), loudest(rung) * fadeAt(start) + 1);
+        EXPECT_GE(loudest(faded), loudest(rung) * fadeAt(start + kWindow) - 1);
+    }
+}
+
 TEST(Sound, PlayingAPieceAgainRestartsIt) {
     const Score score = scoreOf("part zheng octave 4 level 100\n1 0 | 0 0 | 0 0");
     Mixer mixer;
