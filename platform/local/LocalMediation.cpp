@@ -96,10 +96,18 @@ void LocalMediation::showVideo(std::string_view placement) {
     AdPage::play(AdPage::Format::RewardedVideo, [this, shown = std::string(placement)](bool watchedToEnd) {
         if (!watchedToEnd)
             return raise(shown, Event::Closed);
+        lastWatched_ = shown;
         raise(shown, Event::VideoEnded);
+        if (confirmsLate)
+            return raise(shown, Event::Closed);
         raise(shown, closesBeforeReward ? Event::Closed : Event::Rewarded);
         raise(shown, closesBeforeReward ? Event::Rewarded : Event::Closed);
     });
+}
+
+void LocalMediation::confirmReward() const {
+    if (lastWatched_)
+        raise(*lastWatched_, Event::Rewarded);
 }
 
 void LocalMediation::load(std::string_view placement) {

@@ -34,9 +34,15 @@ public:
     bool isVideoReady(std::string_view placement) const override { return loaded_.contains(placement); }
     void showVideo(std::string_view placement) override;
 
+    /// A real service may confirm a reward long after its video has closed, and may confirm it twice.
+    /// Raises `Rewarded` once more for the last video watched to its end.
+    void confirmReward() const;
+
     Location location = Location::OutsideEu;
     AdFault fault = AdFault::None;
     bool closesBeforeReward = false;
+    /// Set, a video watched to its end closes without its reward, which waits for `confirmReward`.
+    bool confirmsLate = false;
 
 private:
     struct Subscription {
@@ -58,6 +64,7 @@ private:
     std::vector<Subscription> subscriptions_;
     std::set<std::string, std::less<>> loaded_;
     std::optional<std::string> wantedBanner_;
+    std::optional<std::string> lastWatched_;
 };
 
 } // namespace platform::local

@@ -14,7 +14,11 @@ using platform::local::AdFault;
 class AdsTest : public GameTest {
 protected:
     void askForVideo() {
-        run([] { RewardManager::SetID(Reward::MoneySupply); });
+        run([] {
+            // Outside a game no supplies are left to pay.
+            RewardManager::Instance->剩余主动弹出广告次数 = 1;
+            RewardManager::SetID(Reward::MoneySupply);
+        });
     }
     void expectOnePayment() {
         player().钱 = 0;

@@ -51,23 +51,38 @@ void JueSeManager::更新UI() {
     魅力显示.setText(join("魅力:", me.魅力值));
 }
 
-void JueSeManager::投奔() const {
+std::optional<std::string_view> JueSeManager::defectionRefusal() const {
     if (player().isRuler())
-        return GameUIManager::弹出提示("您身为势力统治者，不可投奔其他势力！");
+        return "您身为势力统治者，不可投奔其他势力！";
     if (player().官职序号 > kHighestDefectingGrade)
-        return GameUIManager::弹出提示("您的官职过高，无法投奔其他势力！");
+        return "您的官职过高，无法投奔其他势力！";
     if (chosenFaction() == player().势力序号)
-        return GameUIManager::弹出提示("您已经在此势力了！");
+        return "您已经在此势力了！";
     if (!ShiLiManager::势力是否存在(chosenFaction()))
-        return GameUIManager::弹出提示("该势力已灭亡，无法投奔！");
-    TiShiManager::打开提示("您确定通过观看广告来投奔此势力吗？", &JueSeManager::投奔逻辑);
+        return "该势力已灭亡，无法投奔！";
+    return std::nullopt;
+}
+
+bool JueSeManager::mayDefect() const {
+    const auto refusal = defectionRefusal();
+    if (refusal)
+        GameUIManager::弹出提示(*refusal);
+    return !refusal;
+}
+
+void JueSeManager::投奔() const {
+    if (mayDefect())
+        TiShiManager::打开提示("您确定通过观看广告来投奔此势力吗？", &JueSeManager::投奔逻辑);
 }
 
 void JueSeManager::投奔逻辑() {
-    RewardManager::SetID(Reward::Defection);
+    if (Instance->mayDefect())
+        RewardManager::SetID(Reward::Defection);
 }
 
 void JueSeManager::defect() {
+    if (!mayDefect())
+        return;
     player().势力序号 = chosenFaction();
     player().我的位置 = ShiLiManager::返回玩家首府城池();
     GameUIManager::弹出提示("您成功投奔其他势力！");

@@ -3,6 +3,9 @@
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 
+#include <optional>
+#include <string_view>
+
 /// The character sheet, and defection.
 class JueSeManager : public platform::Component<JueSeManager> {
 public:
@@ -20,11 +23,14 @@ public:
 
     void 控制角色界面显示();
     void 投奔() const;
-    /// What the video pays for.
+    /// What the video pays for, while the chosen faction may still be joined.
     void defect();
 
 private:
     void 更新UI();
+    std::optional<std::string_view> defectionRefusal() const;
+    /// Says why not, when not.
+    bool mayDefect() const;
     static void 投奔逻辑();
     int chosenFaction() const { return 投奔势力选择框.value() + 1; }
 };

@@ -39,15 +39,26 @@ void ShiShiManager::初始化介绍() {
                           me.我的位置返回(), "</color>逝世，终年<color=red>", me.年龄, "</color>岁！..."));
 }
 
+bool ShiShiManager::mayRevive() {
+    if (!ShiLiManager::势力是否存在(player().势力序号)) {
+        GameUIManager::弹出提示("您的势力已灭亡，无法复活！");
+        return false;
+    }
+    if (player().生命值 <= 0) {
+        GameUIManager::弹出提示("您的生命值已用尽，无法复活！");
+        return false;
+    }
+    return true;
+}
+
 void ShiShiManager::复活() {
-    if (!ShiLiManager::势力是否存在(player().势力序号))
-        return GameUIManager::弹出提示("您的势力已灭亡，无法复活！");
-    if (player().生命值 <= 0)
-        return GameUIManager::弹出提示("您的生命值已用尽，无法复活！");
-    RewardManager::SetID(Reward::Revival);
+    if (mayRevive())
+        RewardManager::SetID(Reward::Revival);
 }
 
 void ShiShiManager::revive() {
+    if (!死亡状态 || !mayRevive())
+        return;
     if (player().isRuler() && player().统治权 <= 0)
         player().统治权 = kAuthorityOfTheRevived;
     resumeLife();

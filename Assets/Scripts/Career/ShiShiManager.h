@@ -18,7 +18,7 @@ public:
     /// Ends the character's life and saves at once, so that loading cannot undo it.
     void 打开死亡界面();
     static void 复活();
-    /// What the video pays for.
+    /// What the video pays for, to a man who is still dead and may still come back.
     void revive();
     /// Gives up the game.
     static void 关闭死亡界面();
@@ -39,6 +39,8 @@ public:
     static void 确认继承();
 
 private:
+    /// Says why not, when not.
+    static bool mayRevive();
     void 初始化介绍();
     /// The revived man and the heir alike begin again in the capital.
     void resumeLife();

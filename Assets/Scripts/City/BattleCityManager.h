@@ -62,8 +62,11 @@ public:
 
     void 控制攻城界面();
     static void 刺探军情();
+    /// What the video of `刺探军情` pays, while the request still stands.
     static void 刺探军情逻辑();
     static void 广告免费调集();
+    /// What the video of `广告免费调集` pays, while the request still stands.
+    void musterForFree();
     static void 势力支出调集兵将();
 
     // Muster.cpp
@@ -201,6 +204,10 @@ public:
 private:
     // Request.cpp
     void closeSiegeScreen();
+    /// Says why not, when the selected city may not be attacked.
+    static bool maySiege();
+    /// Whether the request screen, over which a siege is prepared, is still in front and still stands.
+    bool isRequesting() const;
     void 初始化数据();
     void 新增参战武将(int generalId) { 预随军武将列表.push_back({.武将序号 = generalId}); }
     static void 请求刺探军情逻辑();

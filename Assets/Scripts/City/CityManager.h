@@ -94,6 +94,8 @@ public:
     void 免费修改城池名称() const;
     /// Renames, once the treasury or a video has paid.
     void 确定修改城池名称逻辑();
+    /// What the video of `免费修改城池名称` pays, while the player still governs the city.
+    void renameForFree();
 
     // Improvements.cpp
 
@@ -206,8 +208,11 @@ private:
     // Browsing.cpp
     void describe(const 城池属性& city);
     void grantPermissions(const 城池属性& city);
+    static bool governs(const 城池属性& city);
 
     // Renaming.cpp
+    /// The selected city, while the player governs it and a name is typed; says so when none is.
+    const 城池属性* renamableCity() const;
     void proposeName(std::string question, ui::Action rename) const;
     void 修改城池名称逻辑();
     static void 免费修改城池名称逻辑();

@@ -56,6 +56,8 @@ public:
     int destination() const;
     void setCountdown(int ticks);
     static void 广告快速到达();
+    /// What the video of `广告快速到达` pays, while the journey is still under way.
+    void skipJourney();
     static void 原路返回();
     /// Ends a journey that started from the action panel.
     void 到达目的地逻辑();
@@ -71,6 +73,8 @@ private:
     // Journey.cpp
     void 打开行动目标城池列表界面(int province);
     void 前往目的地逻辑();
+    /// Says so when the journey is over.
+    bool isUnderWay() const;
     void 广告快速到达逻辑() const;
     void 原路返回逻辑();
     /// The guards of a hostile faction catch the player one time in two.

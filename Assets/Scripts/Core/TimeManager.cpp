@@ -118,18 +118,28 @@ void TimeManager::倍速控制() {
     GameUIManager::Instance->更新设置界面UI();
 }
 
+bool TimeManager::mayUnlockDoubleSpeed() const {
+    if (!是否拥有倍速)
+        return true;
+    GameUIManager::弹出提示("您本存档已经拥有倍速权限了！");
+    return false;
+}
+
 void TimeManager::获取倍速权限() const {
-    if (是否拥有倍速)
-        return GameUIManager::弹出提示("您本存档已经拥有倍速权限了！");
+    if (!mayUnlockDoubleSpeed())
+        return;
     TiShiManager::打开提示("您确定要通过观看广告获取倍速权限吗？\r\n【倍速权限仅本存档有效】",
                            &TimeManager::获取倍速权限逻辑);
 }
 
 void TimeManager::获取倍速权限逻辑() {
-    RewardManager::SetID(Reward::DoubleSpeed);
+    if (Instance->mayUnlockDoubleSpeed())
+        RewardManager::SetID(Reward::DoubleSpeed);
 }
 
 void TimeManager::unlockDoubleSpeed() {
+    if (!mayUnlockDoubleSpeed())
+        return;
     是否拥有倍速 = true;
     GameUIManager::弹出提示("您获得了倍速权限！请注意，倍速权限仅本存档有效。");
 }

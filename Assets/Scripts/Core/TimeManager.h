@@ -55,6 +55,8 @@ public:
     static void 势力征收钱粮计算();
 
 private:
+    /// Says so when this save already has it.
+    bool mayUnlockDoubleSpeed() const;
     static void 获取倍速权限逻辑();
     void 界面显示判断();
     void advanceDate();

@@ -304,8 +304,10 @@ public:
     ui::Template<ui::Row> 皇帝世系列表信息条;
 
     void 控制国号界面显示();
+    /// Says why not, when not.
+    bool mayRenameState() const;
     void 更改国号() const;
-    /// What the video pays for.
+    /// What the video pays for, while the player is still the emperor and a name is still typed.
     void adoptStateName() const;
     void 控制皇帝世系界面显示();
 

@@ -182,6 +182,10 @@ public:
     void 势力买卖战船() const;
 
 private:
+    // Hospital.cpp
+    /// Says why not, when not.
+    static bool mayTreatForFree();
+
     // Banks.cpp
     void askToDeposit(Bank bank, ui::Action confirmed) const;
     void 系统钱庄_存入逻辑() { makeDeposit(Bank::System); }

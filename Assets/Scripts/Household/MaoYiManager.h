@@ -195,6 +195,8 @@ private:
     void 出行_南洋逻辑() { depart(TradeRoute::South); }
     void 出行_东洋逻辑() { depart(TradeRoute::East); }
     void depart(TradeRoute destination);
+    /// Only a household that has no trip left is given one more; says so otherwise.
+    bool mayAddTrip() const;
     void 增加贸易出行次数逻辑() const;
     void 商队召回逻辑();
 
@@ -203,5 +205,7 @@ private:
 
     // Ransom.cpp
     static void 触发赎金广告();
+    /// The selected caravan, while robbers hold it.
+    贸易商队属性* heldCaravan();
     void release(贸易商队属性& caravan, std::string_view news);
 };

@@ -129,13 +129,21 @@ void ShopManager::抽取免费宝箱() {
                            &ShopManager::抽取免费宝箱逻辑);
 }
 
+bool ShopManager::hasFreeDraw() const {
+    if (免费抽奖次数 > 0)
+        return true;
+    GameUIManager::弹出提示("本月抽取过了，请下个月再来吧！");
+    return false;
+}
+
 void ShopManager::抽取免费宝箱逻辑() const {
-    if (免费抽奖次数 <= 0)
-        return GameUIManager::弹出提示("本月抽取过了，请下个月再来吧！");
-    RewardManager::SetID(Reward::LuckyBox);
+    if (hasFreeDraw())
+        RewardManager::SetID(Reward::LuckyBox);
 }
 
 void ShopManager::drawFreeBox() {
+    if (!hasFreeDraw())
+        return;
     --免费抽奖次数;
     抽奖逻辑();
 }

@@ -54,6 +54,8 @@ private:
     /// Pays, or says how much it would take.
     [[nodiscard]] static bool 判断货币数量(Amount cost);
     static void 购买逻辑_1013();
+    /// Says so when this month's is used up.
+    bool hasFreeDraw() const;
     void 抽取免费宝箱逻辑() const;
     static void 抽奖逻辑();
 };

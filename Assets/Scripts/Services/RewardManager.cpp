@@ -20,6 +20,8 @@
 #include "Services/QianDaoManager.h"
 #include "platform/Random.h"
 
+#include <utility>
+
 using platform::Random;
 
 void RewardManager::初始化数据() {
@@ -39,7 +41,9 @@ void RewardManager::播放广告() {
 }
 
 void RewardManager::SendReward() {
-    switch (奖励ID) {
+    // A service may confirm one video twice, or long after it closed and another game was loaded: a request
+    // pays once at most, and only what may still be paid.
+    switch (std::exchange(奖励ID, Reward::None)) {
     case Reward::None: return;
     case Reward::Revival: return ShiShiManager::Instance->revive();
     case Reward::Healing: return BaiYeManager::giveFreeTreatment();
@@ -50,19 +54,30 @@ void RewardManager::SendReward() {
     case Reward::GrainSupply: return supplyGrain();
     case Reward::NewYearSupply: return supplyMoneyAndGrain();
     case Reward::CaravanTrip: return MaoYiManager::Instance->grantExtraTrip();
-    case Reward::SkipJourney: return XingDongManager::Instance->setCountdown(0);
-    case Reward::Muster: return BattleCityManager::Instance->控制调集兵将界面();
+    case Reward::SkipJourney: return XingDongManager::Instance->skipJourney();
+    case Reward::Muster: return BattleCityManager::Instance->musterForFree();
     case Reward::Scouting: return BattleCityManager::刺探军情逻辑();
     case Reward::Authority: return SuiJiShiJianManager::restoreAuthority();
     case Reward::DoubleSpeed: return TimeManager::Instance->unlockDoubleSpeed();
-    case Reward::CityName: return CityManager::Instance->确定修改城池名称逻辑();
+    case Reward::CityName: return CityManager::Instance->renameForFree();
     case Reward::Defection: return JueSeManager::Instance->defect();
     case Reward::StateName: return ShiLiManager::Instance->adoptStateName();
     }
 }
 
+bool RewardManager::hasSupplies() const {
+    return 剩余主动弹出广告次数 > 0;
+}
+
+bool RewardManager::takeSupply() {
+    if (!hasSupplies())
+        return false;
+    --剩余主动弹出广告次数;
+    return true;
+}
+
 void RewardManager::判断广告弹出() const {
-    if (剩余主动弹出广告次数 <= 0)
+    if (!hasSupplies())
         return;
     if (TimeManager::isToday(5, 15))
         SuiJiShiJianManager::事件7_助战物资_钱();
@@ -73,21 +88,24 @@ void RewardManager::判断广告弹出() const {
 }
 
 void RewardManager::supplyMoney() {
-    --剩余主动弹出广告次数;
+    if (!takeSupply())
+        return;
     const int money = Random::between(1300, 1700);
     gain(player().钱, money);
     GameUIManager::弹出提示(join("观看完毕，钱+", money, "铢！"));
 }
 
 void RewardManager::supplyGrain() {
-    --剩余主动弹出广告次数;
+    if (!takeSupply())
+        return;
     const int grain = Random::between(550, 700);
     gain(household().我的家族_粮食, grain);
     GameUIManager::弹出提示(join("观看完毕，家族粮食+", grain, "斤！"));
 }
 
 void RewardManager::supplyMoneyAndGrain() {
-    --剩余主动弹出广告次数;
+    if (!takeSupply())
+        return;
     const int grain = Random::between(600, 850);
     const int money = Random::between(430, 650);
     gain(household().我的家族_粮食, grain);

@@ -195,6 +195,9 @@ void SuiJiShiJianManager::事件13_补充统治权() {
 }
 
 void SuiJiShiJianManager::restoreAuthority() {
+    // The card is offered to a new ruler, who may have lost his throne since.
+    if (!player().isRuler())
+        return;
     player().统治权 = RestRictManager::kMostPoints;
     关闭随机事件();
 }

@@ -18,20 +18,33 @@ constexpr Amount kFullMorale = 100;
 void BattleCityManager::控制攻城界面() {
     if (攻城界面.isShown())
         return closeSiegeScreen();
-    const int target = CityManager::Instance->预操作城池序号;
-    if (!player().isRuler())
-        return GameUIManager::弹出提示("您不是诸侯或皇帝，无法主动进行战争！");
-    if (!CityManager::返回城池相邻结果(target))
-        return GameUIManager::弹出提示(
-            "您没有任何城池的所属州与其城池所属州接壤！\r\n请查看玩法介绍了解详情！");
-    if (!ShiLiManager::isAtWarWith(CityManager::返回城池势力(target)))
-        return GameUIManager::弹出提示("双方势力并未开战，若想攻击此城请先通过外交对此势力宣战！");
+    if (!maySiege())
+        return;
     初始化数据();
     攻城界面.show();
     请求攻城界面.show();
-    // A video's reward that came after the screen was closed has opened the muster unseen.
-    调集兵将界面.hide();
     SoundManager::播放战斗音乐();
+}
+
+bool BattleCityManager::maySiege() {
+    const int target = CityManager::Instance->预操作城池序号;
+    if (!player().isRuler()) {
+        GameUIManager::弹出提示("您不是诸侯或皇帝，无法主动进行战争！");
+        return false;
+    }
+    if (!CityManager::返回城池相邻结果(target)) {
+        GameUIManager::弹出提示("您没有任何城池的所属州与其城池所属州接壤！\r\n请查看玩法介绍了解详情！");
+        return false;
+    }
+    if (!ShiLiManager::isAtWarWith(CityManager::返回城池势力(target))) {
+        GameUIManager::弹出提示("双方势力并未开战，若想攻击此城请先通过外交对此势力宣战！");
+        return false;
+    }
+    return true;
+}
+
+bool BattleCityManager::isRequesting() const {
+    return 攻城界面.isShown() && 请求攻城界面.isShown() && !调集兵将界面.isShown() && maySiege();
 }
 
 void BattleCityManager::closeSiegeScreen() {
@@ -65,10 +78,13 @@ void BattleCityManager::刺探军情() {
 }
 
 void BattleCityManager::请求刺探军情逻辑() {
-    RewardManager::SetID(Reward::Scouting);
+    if (Instance->isRequesting())
+        RewardManager::SetID(Reward::Scouting);
 }
 
 void BattleCityManager::刺探军情逻辑() {
+    if (!Instance->isRequesting())
+        return;
     if (const 城池属性* target = CityManager::Instance->selectedCity())
         GameUIManager::系统提示(join("刺探成功！此城池兵力如下！", describeGarrison(*target)));
 }
@@ -85,7 +101,13 @@ void BattleCityManager::广告免费调集() {
 }
 
 void BattleCityManager::广告免费逻辑() {
-    RewardManager::SetID(Reward::Muster);
+    if (Instance->isRequesting())
+        RewardManager::SetID(Reward::Muster);
+}
+
+void BattleCityManager::musterForFree() {
+    if (isRequesting())
+        控制调集兵将界面();
 }
 
 void BattleCityManager::势力支出调集兵将() {

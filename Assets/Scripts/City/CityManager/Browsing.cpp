@@ -64,12 +64,15 @@ void CityManager::describe(const 城池属性& city) {
     城池详情_粮草.setText(join("城池粮食\r\n", city.粮草, "斤"));
 }
 
+bool CityManager::governs(const 城池属性& city) {
+    return city.太守序号 == kPlayerId || (city.归属势力 == player().势力序号 && player().isRuler());
+}
+
 void CityManager::grantPermissions(const 城池属性& city) {
-    const bool member = city.归属势力 == player().势力序号;
-    const bool governs = city.太守序号 == kPlayerId || (member && player().isRuler());
-    const bool informed = member || governs;
+    const bool governed = governs(city);
+    const bool informed = city.归属势力 == player().势力序号 || governed;
     有城池信息权限界面.setShown(informed);
     无城池信息权限界面.setShown(!informed);
-    有治理权限界面.setShown(governs);
-    无治理权限界面.setShown(!governs);
+    有治理权限界面.setShown(governed);
+    无治理权限界面.setShown(!governed);
 }

@@ -16,10 +16,20 @@ void CityManager::免费修改城池名称() const {
     proposeName("您确定通过观看广告免费更改城池名称吗？", &CityManager::免费修改城池名称逻辑);
 }
 
+const 城池属性* CityManager::renamableCity() const {
+    const 城池属性* city = selectedCity();
+    if (!city || !governs(*city))
+        return nullptr;
+    if (城池更名_名称输入框.text().empty()) {
+        GameUIManager::弹出提示("请您输入城池名称！");
+        return nullptr;
+    }
+    return city;
+}
+
 void CityManager::proposeName(std::string question, ui::Action rename) const {
-    if (城池更名_名称输入框.text().empty())
-        return GameUIManager::弹出提示("请您输入城池名称！");
-    TiShiManager::打开提示(std::move(question), std::move(rename));
+    if (renamableCity())
+        TiShiManager::打开提示(std::move(question), std::move(rename));
 }
 
 void CityManager::修改城池名称逻辑() {
@@ -30,7 +40,13 @@ void CityManager::修改城池名称逻辑() {
 }
 
 void CityManager::免费修改城池名称逻辑() {
-    RewardManager::SetID(Reward::CityName);
+    if (Instance->renamableCity())
+        RewardManager::SetID(Reward::CityName);
+}
+
+void CityManager::renameForFree() {
+    if (renamableCity())
+        确定修改城池名称逻辑();
 }
 
 void CityManager::确定修改城池名称逻辑() {

@@ -88,11 +88,22 @@ void XingDongManager::广告快速到达() {
     TiShiManager::打开提示("您观看广告后即可立刻到达！", &XingDongManager::广告快速到达逻辑);
 }
 
-void XingDongManager::广告快速到达逻辑() const {
+bool XingDongManager::isUnderWay() const {
     // The last tick of a journey does not wait for an answer.
-    if (!行动途中界面.isShown())
-        return GameUIManager::弹出提示("您已经在这里了！");
-    RewardManager::SetID(Reward::SkipJourney);
+    if (行动途中界面.isShown())
+        return true;
+    GameUIManager::弹出提示("您已经在这里了！");
+    return false;
+}
+
+void XingDongManager::广告快速到达逻辑() const {
+    if (isUnderWay())
+        RewardManager::SetID(Reward::SkipJourney);
+}
+
+void XingDongManager::skipJourney() {
+    if (isUnderWay())
+        setCountdown(0);
 }
 
 void XingDongManager::原路返回() {
@@ -100,8 +111,8 @@ void XingDongManager::原路返回() {
 }
 
 void XingDongManager::原路返回逻辑() {
-    if (!行动途中界面.isShown())
-        return GameUIManager::弹出提示("您已经在这里了！");
+    if (!isUnderWay())
+        return;
     行动途中界面.hide();
     setCountdown(0);
     GameUIManager::弹出提示("您选择了原路返回！未消耗行动次数！");

@@ -11,7 +11,8 @@
 namespace {
 
 void 更改国号逻辑() {
-    RewardManager::SetID(Reward::StateName);
+    if (ShiLiManager::Instance->mayRenameState())
+        RewardManager::SetID(Reward::StateName);
 }
 
 } // namespace
@@ -20,17 +21,26 @@ void ShiLiManager::控制国号界面显示() {
     toggleForEmperor(国号界面);
 }
 
+bool ShiLiManager::mayRenameState() const {
+    if (!player().isEmperor()) {
+        GameUIManager::弹出提示("您不是皇帝！");
+        return false;
+    }
+    if (isBlank(国号输入框.text())) {
+        GameUIManager::弹出提示("请输入国号！");
+        return false;
+    }
+    return true;
+}
+
 void ShiLiManager::更改国号() const {
-    if (!player().isEmperor())
-        return GameUIManager::弹出提示("您不是皇帝！");
-    if (isBlank(国号输入框.text()))
-        return GameUIManager::弹出提示("请输入国号！");
-    TiShiManager::打开提示("您确定通过观看广告更改国号吗？", 更改国号逻辑);
+    if (mayRenameState())
+        TiShiManager::打开提示("您确定通过观看广告更改国号吗？", 更改国号逻辑);
 }
 
 void ShiLiManager::adoptStateName() const {
     势力属性* faction = playerFaction();
-    if (!faction)
+    if (!faction || !mayRenameState())
         return;
     faction->势力名称 = ui::literally(国号输入框.text());
     GameUIManager::弹出提示("国号更改成功！");

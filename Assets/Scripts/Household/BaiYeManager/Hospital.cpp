@@ -18,13 +18,21 @@ void BaiYeManager::百业_医馆_增加健康(Treatment treatment) {
     GameUIManager::弹出提示(join("您增加了", terms->health, "点健康，花费钱*", terms->price, "铢！"));
 }
 
+bool BaiYeManager::mayTreatForFree() {
+    if (player().健康值 <= kFreeTreatmentLimit)
+        return true;
+    GameUIManager::弹出提示(join("您的健康值未低于", kFreeTreatmentLimit, "点！"));
+    return false;
+}
+
 void BaiYeManager::广告医疗() {
-    if (player().健康值 > kFreeTreatmentLimit)
-        return GameUIManager::弹出提示(join("您的健康值未低于", kFreeTreatmentLimit, "点！"));
-    RewardManager::SetID(Reward::Healing);
+    if (mayTreatForFree())
+        RewardManager::SetID(Reward::Healing);
 }
 
 void BaiYeManager::giveFreeTreatment() {
+    if (!mayTreatForFree())
+        return;
     gain(player().健康值, kFreeTreatmentHealth);
     GameUIManager::弹出提示(join("观看完毕，健康值+", kFreeTreatmentHealth, "！"));
 }

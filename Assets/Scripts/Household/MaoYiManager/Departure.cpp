@@ -56,20 +56,28 @@ void MaoYiManager::depart(TradeRoute destination) {
     控制商队详情界面();
 }
 
+bool MaoYiManager::mayAddTrip() const {
+    if (贸易获批出行次数 == 0)
+        return true;
+    GameUIManager::弹出提示(kTripsLeft);
+    return false;
+}
+
 void MaoYiManager::增加贸易出行次数() const {
-    if (贸易获批出行次数 != 0)
-        return GameUIManager::弹出提示(kTripsLeft);
+    if (!mayAddTrip())
+        return;
     TiShiManager::打开提示("您需观看广告后，方可增加贸易获批出行次数*1！",
                            &MaoYiManager::增加贸易出行次数逻辑);
 }
 
 void MaoYiManager::增加贸易出行次数逻辑() const {
-    if (贸易获批出行次数 != 0)
-        return GameUIManager::弹出提示(kTripsLeft);
-    RewardManager::SetID(Reward::CaravanTrip);
+    if (mayAddTrip())
+        RewardManager::SetID(Reward::CaravanTrip);
 }
 
 void MaoYiManager::grantExtraTrip() {
+    if (!mayAddTrip())
+        return;
     gain(贸易获批出行次数, 1);
     GameUIManager::弹出提示("观看完毕，贸易获批出行次数+1！");
     刷新UI();

@@ -33,12 +33,18 @@ void MaoYiManager::免费赎金() {
 }
 
 void MaoYiManager::触发赎金广告() {
-    RewardManager::SetID(Reward::Ransom);
+    if (Instance->heldCaravan())
+        RewardManager::SetID(Reward::Ransom);
 }
 
 void MaoYiManager::商队被劫_免费赎金逻辑() {
-    if (贸易商队属性* caravan = selectedCaravan())
+    if (贸易商队属性* caravan = heldCaravan())
         release(*caravan, "观看广告完毕，成功救出商队！");
+}
+
+贸易商队属性* MaoYiManager::heldCaravan() {
+    贸易商队属性* caravan = selectedCaravan();
+    return caravan && caravan->状态 == CaravanStatus::Held ? caravan : nullptr;
 }
 
 void MaoYiManager::release(贸易商队属性& caravan, std::string_view news) {

@@ -1,0 +1,344 @@
+#include "support/EditedSaves.h"
+
+#include "Career/ShiShiManager.h"
+#include "Career/SuiJiShiJianManager.h"
+#include "City/BattleCityManager.h"
+#include "City/XingDongManager.h"
+#include "Core/GameUIManager.h"
+#include "Household/JiaZuManager.h"
+#include "Household/MaoYiManager.h"
+#include "Household/ShopManager.h"
+#include "Services/QianDaoManager.h"
+#include "Services/RewardManager.h"
+
+namespace {
+
+using testing::AnyOf;
+using testing::Each;
+using Steps = std::function<void(TestPlayer&)>;
+
+/// A video asked for in one game, whose reward the service confirms late or twice.
+struct LateReward {
+    const char* name;
+    Character character;
+    /// The game that is loaded before the late reward: by default this one, saved after `prepare`.
+    std::optional<Character> loaded;
+    /// Makes the request possible, before the game is saved for the load.
+    Steps prepare;
+    /// What the loaded game has changed in what the request checked.
+    SaveEdit change;
+    /// From the main screen to the playing video.
+    Steps ask;
+    /// What a payment would change.
+    std::function<std::string()> watched;
+};
+
+constexpr int kEnemyCity = 1078;
+constexpr int kRenamedCity = 1002; // 河内
+constexpr int kJourneysEnd = 1003; // 河东
+constexpr const char* kRollCallDay = "Mon, 01 Jan 2024 12:00:00 GMT";
+
+void noChange(SaveManager& /*record*/) {}
+
+void dieOfIllness(TestPlayer& me) {
+    player().健康值 = 0;
+    me.passDays(1);
+    me.dismissNotices();
+}
+
+/// Each of the three offers, accepted with the last one left, loaded where none is.
+LateReward supplies(const char* name, int month, int day) {
+    return {name,
+            kCommoner,
+            {},
+            [](TestPlayer&) { RewardManager::Instance->剩余主动弹出广告次数 = 1; },
+            [](SaveManager& record) { record.剩余主动弹出广告次数 = 0; },
+            [month, day](TestPlayer& me) {
+                me.dawn(month, day);
+                me.tap("观看领取");
+            },
+            [] {
+                return join(RewardManager::Instance->剩余主动弹出广告次数, " ", player().钱, " ",
+                            household().我的家族_粮食);
+            }};
+}
+
+/// Asks from the request screen of a siege of the city next door.
+Steps askAtTheSiege(const char* offer) {
+    return [offer](TestPlayer& me) {
+        城池属性& target = *findCity(kEnemyCity);
+        target.城池名称 = "敌城";
+        ShiLiData::setRelation(kOwnFactionId, target.归属势力, ShiLiData::kWarRelation);
+        me.tap("城池");
+        me.tap("敌城");
+        me.tap("攻城");
+        me.tapAndConfirm(offer);
+    };
+}
+
+const LateReward kRewards[]{
+    {"revival",
+     kCommoner,
+     {},
+     [](TestPlayer&) { player().健康值 = 70; },
+     noChange,
+     [](TestPlayer& me) {
+         dieOfIllness(me);
+         me.tap("复活");
+     },
+     [] { return join(player().健康值, " ", player().心情值, " ", player().我的位置); }},
+    {"healing",
+     kCommoner,
+     {},
+     [](TestPlayer&) { player().健康值 = 10; },
+     [](SaveManager& record) { record.健康值 = 61; },
+     [](TestPlayer& me) {
+         me.tap("百业");
+         me.tap("医馆");
+         me.tap("义诊");
+     },
+     [] { return join(player().健康值); }},
+    {"lucky box",
+     kCommoner,
+     {},
+     [](TestPlayer&) { ShopManager::Instance->免费抽奖次数 = 1; },
+     [](SaveManager& record) { record.免费抽奖次数 = 0; },
+     [](TestPlayer& me) {
+         me.tap("集市");
+         me.tapAndConfirm("免费抽取");
+     },
+     [] { return join(ShopManager::Instance->免费抽奖次数); }},
+    {"ransom",
+     kCommoner,
+     {},
+     [](TestPlayer&) {
+         MaoYiManager& trade = *MaoYiManager::Instance;
+         trade.我的商队列表.push_back(
+             {trade.商队序号基数++, 100'000, 30, 20, TradeRoute::None, 5, CaravanStatus::Held});
+     },
+     [](SaveManager& record) {
+         贸易商队属性& caravan = record.我的商队列表.back();
+         caravan.状态 = CaravanStatus::Standby;
+         caravan.到达时间 = 0;
+     },
+     [](TestPlayer& me) {
+         me.tap("贸易");
+         me.tap("我的商队");
+         me.tap("1");
+         me.tapAndConfirm("免费救出");
+     },
+     [] { return join(static_cast<int>(MaoYiManager::Instance->我的商队列表.back().状态)); }},
+    {"double roll-call",
+     kCommoner,
+     {},
+     [](TestPlayer& me) {
+         me.phone().http.answer = platform::Http::Headers{{"date", kRollCallDay}};
+     },
+     [](SaveManager& record) { record.上次点卯时间 = platform::localDateOf(kRollCallDay).value(); },
+     [](TestPlayer& me) {
+         me.tap("点卯");
+         me.tap("点卯");
+         me.tap("双倍奖励");
+     },
+     [] { return join(player().钱, " ", QianDaoManager::Instance->点卯次数); }},
+    supplies("money supply", 5, 15),
+    supplies("grain supply", 9, 15),
+    supplies("new year's supply", 1, 1),
+    {"caravan trip",
+     kCommoner,
+     {},
+     [](TestPlayer&) { MaoYiManager::Instance->贸易获批出行次数 = 0; },
+     [](SaveManager& record) { record.贸易获批出行次数 = 1; },
+     [](TestPlayer& me) {
+         me.tap("贸易");
+         me.tap("我的商队");
+         me.tapAndConfirm("增加次数");
+     },
+     [] { return join(MaoYiManager::Instance->贸易获批出行次数); }},
+    {"journey",
+     kCommoner,
+     {},
+     [](TestPlayer&) {},
+     noChange,
+     [](TestPlayer& me) {
+         findCity(kJourneysEnd)->归属势力 = player().势力序号;
+         me.tap("城池");
+         me.tap("河东");
+         me.tapAndConfirm("前往");
+         me.tapAndConfirm("立刻到达");
+     },
+     [] {
+         return join(player().我的位置, " ", XingDongManager::Instance->行动次数, " ",
+                     XingDongManager::Instance->到达时间倒计时);
+     }},
+    {"muster",
+     kFounder,
+     {},
+     [](TestPlayer&) {},
+     noChange,
+     askAtTheSiege("免费调集"),
+     // A second muster would ask whether to leave the first.
+     [] {
+         return join(BattleCityManager::Instance->调集兵将界面.isShown() ? "shown " : "hidden ",
+                     std::ssize(GameUIManager::Instance->系统画布.children()));
+     }},
+    {"scouting",
+     kFounder,
+     {},
+     [](TestPlayer&) {},
+     noChange,
+     askAtTheSiege("刺探军情"),
+     [] { return join(std::ssize(GameUIManager::Instance->系统画布.children())); }},
+    {"authority", kFounder, kCommoner, [](TestPlayer&) {}, noChange,
+     [](TestPlayer& me) {
+         player().统治权 = 60;
+         me.run(&SuiJiShiJianManager::事件13_补充统治权);
+         me.tap("观看获取");
+     },
+     [] { return join(player().统治权); }},
+    {"double speed",
+     kCommoner,
+     {},
+     [](TestPlayer&) {},
+     [](SaveManager& record) { record.是否拥有倍速 = true; },
+     [](TestPlayer& me) {
+         me.tap("设置");
+         me.tapAndConfirm("获取倍速");
+     },
+     [] { return std::string(TimeManager::Instance->是否拥有倍速 ? "yes" : "no"); }},
+    {"city name",
+     kFounder,
+     {},
+     [](TestPlayer&) {},
+     noChange,
+     [](TestPlayer& me) {
+         findCity(kRenamedCity)->归属势力 = kOwnFactionId;
+         me.tap("城池");
+         me.tap("河内");
+         me.tap("更名");
+         me.type("怀州");
+         me.tapAndConfirm("免费更名");
+     },
+     [] { return findCity(kRenamedCity)->城池名称; }},
+    // The loaded game's player has since become a lord.
+    {"defection", kOfficial, kFounder, [](TestPlayer&) {}, noChange,
+     [](TestPlayer& me) {
+         me.tap("角色");
+         me.choose("刘璋");
+         me.tapAndConfirm("投奔");
+     },
+     [] {
+         return join(player().势力序号, " ", player().我的位置, " ", static_cast<int>(player().身份体系));
+     }},
+    {"state name",
+     kFounder,
+     {},
+     [](TestPlayer&) {},
+     noChange,
+     [](TestPlayer& me) {
+         player().身份体系 = Identity::Emperor;
+         me.tap("势力");
+         me.tap("内政");
+         me.tap("国号");
+         me.type("大楚");
+         me.tapAndConfirm("更改国号");
+     },
+     [] { return playerFaction()->势力名称; }},
+};
+
+constexpr int kLoadedSlot = 2;
+
+class LateRewards : public GameTest, public testing::WithParamInterface<LateReward> {
+protected:
+    LateRewards() {
+        // Eight hours ahead of GMT, as the roll-call's day is read.
+        setenv("TZ", "CST-8", 1);
+    }
+
+    /// Plays the request's game up to its video, with the game to load waiting in its slot.
+    void playUpToTheVideo() {
+        const LateReward& reward = GetParam();
+        startGame(reward.loaded.value_or(reward.character));
+        reward.prepare(*this);
+        SaveManager record = CunDangManager::创建存档();
+        reward.change(record);
+        ASSERT_TRUE(platform::storage::replace(CunDangManager::pathOf(kLoadedSlot), record.toBytes()));
+        if (reward.loaded) {
+            relaunch();
+            startGame(reward.character);
+            reward.prepare(*this);
+        }
+        reward.ask(*this);
+    }
+
+    /// As the service would, once the player has gone on.
+    void confirmAgain() {
+        const std::string before = GetParam().watched();
+        run([this] { phone().mediation.confirmReward(); });
+        EXPECT_EQ(GetParam().watched(), before);
+        const auto success = AnyOf(HasSubstr("成功"), HasSubstr("观看完毕"), HasSubstr("获得"));
+        EXPECT_THAT(toasts(), Each(Not(success)));
+        EXPECT_THAT(prompts(), Each(Not(success)));
+    }
+
+    /// Leaves by whatever way out the screen offers, to the start screen.
+    void leaveTheGame() {
+        if (canTap("放弃"))
+            return tapAndConfirm("放弃");
+        if (canTap("原路返回"))
+            tapAndConfirm("原路返回");
+        for (const char* closer : {"普通点卯", "罢了"})
+            if (canTap(closer))
+                tap(closer);
+        backToTheMainScreen();
+        tap("设置");
+        tapAndConfirm("返回主界面");
+    }
+
+    /// Confirms whatever a way out asks.
+    void backToTheMainScreen() {
+        while (back())
+            if (!question().empty())
+                tap("确定");
+    }
+
+    void expectSavedGameToLoad(int slot) {
+        backToTheMainScreen();
+        dismissNotices();
+        save();
+        relaunch();
+        load(slot);
+        EXPECT_THAT(toasts(), Contains("存档读取成功！"));
+    }
+};
+
+TEST_P(LateRewards, PayNothingInTheGameLoadedSince) {
+    phone().mediation.confirmsLate = true;
+    playUpToTheVideo();
+    watchVideo();
+    leaveTheGame();
+    dismissNotices();
+    load(kLoadedSlot);
+    dismissNotices();
+    confirmAgain();
+    expectSavedGameToLoad(kLoadedSlot);
+}
+
+TEST_P(LateRewards, PayOnceWhenConfirmedTwice) {
+    playUpToTheVideo();
+    const std::string before = GetParam().watched();
+    watchVideo();
+    wait(1s);
+    EXPECT_NE(GetParam().watched(), before) << "the first confirmation pays";
+    confirmAgain();
+    expectSavedGameToLoad(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, LateRewards, testing::ValuesIn(kRewards),
+                         [](const testing::TestParamInfo<LateReward>& each) {
+                             std::string name = each.param.name;
+                             std::erase_if(name, [](unsigned char letter) { return !std::isalnum(letter); });
+                             return name;
+                         });
+
+} // namespace
