@@ -247,4 +247,23 @@ TEST_F(CharacterSheet, AWatchedVideoMovesTheDefectorToHisNewCapital) {
                 AllOf(HasSubstr("势力:公孙度"), HasSubstr("位置:广阳"), HasSubstr("官职:五官侍郎")));
 }
 
+TEST_F(CharacterSheet, ADefectorToAFactionWithoutACapitalStaysWhereHeIs) {
+    startGame(kOfficial);
+    const int where = player().我的位置;
+    // Only an edited save holds a faction that stands without a capital.
+    findFaction(10)->首府序号 = 0;
+    player().官职序号 = 3;
+    tap("角色");
+    choose("公孙度");
+    tapAndConfirm("投奔");
+    watchVideo();
+    EXPECT_THAT(toasts(), ElementsAre("您成功投奔其他势力！"));
+    EXPECT_EQ(player().势力序号, 10);
+    EXPECT_EQ(player().我的位置, where);
+    save();
+    relaunch();
+    load();
+    EXPECT_THAT(toasts(), ElementsAre("存档读取成功！"));
+}
+
 } // namespace

@@ -84,7 +84,7 @@ void JueSeManager::defect() {
     if (!mayDefect())
         return;
     player().势力序号 = chosenFaction();
-    player().我的位置 = ShiLiManager::返回玩家首府城池();
+    ShiLiManager::returnToCapital();
     GameUIManager::弹出提示("您成功投奔其他势力！");
     角色界面.hide();
 }

@@ -68,9 +68,7 @@ void ShiShiManager::revive() {
 void ShiShiManager::resumeLife() {
     player().健康值 = kFreshHealth;
     player().心情值 = kFreshMood;
-    // A faction without a capital has nowhere to call him back to.
-    if (const int capital = ShiLiManager::返回玩家首府城池(); capital != 0)
-        player().我的位置 = capital;
+    ShiLiManager::returnToCapital();
     死亡状态 = false;
     死亡界面.hide();
 }

@@ -47,6 +47,8 @@ public:
     static Amount 获取玩家势力战船();
     static int 返回势力首府城池(int factionId);
     static int 返回玩家首府城池();
+    /// Calls the player to his faction's capital. Where it has none he stays where he is.
+    static void returnToCapital();
     /// Null when the faction has no capital or has lost it. A lost one stays on record until the next
     /// dawn, but its people and troops are the enemy's.
     static 城池属性* heldCapital(int factionId);

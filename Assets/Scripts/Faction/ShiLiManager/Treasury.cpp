@@ -84,6 +84,11 @@ int ShiLiManager::返回玩家首府城池() {
     return 返回势力首府城池(player().势力序号);
 }
 
+void ShiLiManager::returnToCapital() {
+    if (const int capital = 返回玩家首府城池(); capital != 0)
+        player().我的位置 = capital;
+}
+
 城池属性* ShiLiManager::heldCapital(int factionId) {
     城池属性* capital = findCity(返回势力首府城池(factionId));
     return capital && capital->归属势力 == factionId ? capital : nullptr;
