@@ -27,8 +27,11 @@ void occupy(城池属性& city) {
     city.钱财 /= 2;
     city.粮草 /= 2;
     city.军心 = kOccupiersMorale;
-    for (int* standing : {&city.民心, &city.繁荣值, &city.稳定值, &city.农业值})
-        lose(*standing, kStandingLost);
+    // Each capture takes 5, but none sinks past the lowest that a city may have.
+    lose(city.民心, kStandingLost, isStanding);
+    lose(city.稳定值, kStandingLost, isStanding);
+    lose(city.繁荣值, kStandingLost, isProsperity);
+    lose(city.农业值, kStandingLost, isAgriculture);
     city.太守序号 = kPlayerId;
     city.归属势力 = player().势力序号;
 }

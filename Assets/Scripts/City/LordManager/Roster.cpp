@@ -79,8 +79,8 @@ void LordManager::武将自动增长数值() {
     if (!TimeManager::isNewYear() || yearsLeft <= 0)
         return;
     --yearsLeft;
-    for (武将属性& general : generals()) {
-        gain(general.武力值, platform::Random::between(kLeastYearlyGrowth, kMostYearlyGrowth));
-        gain(general.智谋值, platform::Random::between(kLeastYearlyGrowth, kMostYearlyGrowth));
-    }
+    // Twenty years of the most growth take the strongest of the seed to the top, and nobody past it.
+    for (武将属性& general : generals())
+        for (int* stat : {&general.武力值, &general.智谋值})
+            gain(*stat, platform::Random::between(kLeastYearlyGrowth, kMostYearlyGrowth), isGeneralStat);
 }

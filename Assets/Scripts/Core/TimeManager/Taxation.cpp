@@ -37,7 +37,8 @@ Yield taxCities(int factionId, const TaxLevel& tax) {
         const Yield base{saturatingProduct(city.人口, kMoneyPerHead),
                          Amount{city.农业值} * kGrainPerAgriculture};
         const Yield own = taxed(base, tax);
-        gain(city.人口, drawMigration(tax));
+        // Heavy tax drives out people only as long as there are any.
+        gain(city.人口, drawMigration(tax), isStock);
         gain(city.钱财, own.money);
         gain(city.粮草, own.grain);
         gain(total.money, base.money);
