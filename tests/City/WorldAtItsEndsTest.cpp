@@ -111,6 +111,16 @@ TEST_F(WorldAtItsEnds, ADayOfTheRulesKeepsEveryNumberWithinItsRange) {
     }
 }
 
+TEST_F(WorldAtItsEnds, ARulerOutsideThePlayersOwnFactionIsRefused) {
+    // A river that he won would be held by a faction that the world lacks.
+    startGame(kCommoner);
+    expectEachRefused(*this, CunDangManager::创建存档(),
+                      {
+                          [](SaveManager& record) { record.身份体系 = Identity::Lord; },
+                          [](SaveManager& record) { record.身份体系 = Identity::Emperor; },
+                      });
+}
+
 class CapturedAtItsEnds : public SiegeParty<GameTest> {
 protected:
     /// With one ram, and with 苟投突 (wits 87) over the infantry.

@@ -70,7 +70,8 @@ constexpr Amount kMostAmount = std::numeric_limits<Amount>::max();
 const std::vector<Ends> kEnds{
     ENDS(身世序号, 0, kLastBackground),
     ENDS(祖籍序号, 0, kProvinceCount - 1),
-    ENDS(势力序号, kOwnFactionId, kLordCount),
+    // A lord rules only the player's own faction.
+    ENDS_WHERE(势力序号, kOwnFactionId, kLordCount, save.身份体系 = Identity::Official),
     ENDS(身份体系, code(Identity::Commoner), code(Identity::Official)),
     ENDS(官职体系, code(Track::None), code(Track::Military)),
     ENDS(官职序号, 0, kTopGrade),

@@ -84,7 +84,11 @@ bool holdsTheFactions(const SaveManager& record) {
     const auto riverIsHeld = [&](int factionId) {
         return factionId != kOwnFactionId || isFaction(factionId);
     };
-    return factionsHoldTogether && isFaction(record.势力序号) &&
+    // A lord or an emperor rules the player's own faction, for which he wins a river.
+    const bool rulerRulesHisOwn =
+        (record.身份体系 != Identity::Lord && record.身份体系 != Identity::Emperor) ||
+        record.势力序号 == kOwnFactionId;
+    return factionsHoldTogether && rulerRulesHisOwn && isFaction(record.势力序号) &&
            std::ranges::all_of(record.城池列表,
                                [&](const 城池属性& city) { return isFaction(city.归属势力); }) &&
            std::ranges::all_of(record.武将列表,
