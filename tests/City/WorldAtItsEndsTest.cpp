@@ -11,6 +11,7 @@ namespace {
 constexpr int kGuoJia = 1002;
 constexpr int kXunYu = 1003;
 constexpr int kXunYou = 1004;
+constexpr int kHeNei = 1002;
 constexpr int kTopStat = kTopSeedStat + kYearsOfGrowth * kMostYearlyGrowth;
 
 /// Writes the edit of a running game to slot 1, relaunches and loads it through the slot screen.
@@ -75,6 +76,24 @@ TEST_F(WorldAtItsEnds, ADayOfTheRulesKeepsEveryNumberWithinItsRange) {
                     // 荀攸 of the seed, 28 and 89, grows as ever.
                     EXPECT_THAT((std::array{findGeneral(kXunYou)->武力值, findGeneral(kXunYou)->智谋值}),
                                 ElementsAre(30, 91));
+                },
+        },
+        {
+            .what = "a city at its lowest drifts back to 0",
+            .character = kCommoner,
+            .edit =
+                [](SaveManager& record) {
+                    dateTo(record, 205, 12, 31);
+                    城池属性& city = *findBy(record.城池列表, &城池属性::城池序号, kHeNei);
+                    city.民心 = city.繁荣值 = city.稳定值 = kLowestStanding;
+                    city.军心 = 0;
+                },
+            .pin = {3, 5, 5},
+            .check =
+                [] {
+                    const 城池属性& city = *findCity(kHeNei);
+                    EXPECT_THAT((std::array{city.民心, city.繁荣值, city.稳定值, city.军心}),
+                                ElementsAre(0, 0, 0, 0));
                 },
         },
         {
