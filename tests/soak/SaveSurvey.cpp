@@ -93,7 +93,9 @@ private:
             taken.first = std::clamp(taken.first, type.first, type.last);
             taken.last = std::clamp(taken.last, type.first, type.last);
             Amount saved = 0;
-            if constexpr (!std::is_floating_point_v<Number>)
+            if constexpr (std::is_signed_v<Number> && !std::is_floating_point_v<Number>)
+                saved = static_cast<Amount>(static_cast<Number>(value));
+            else if constexpr (!std::is_floating_point_v<Number>)
                 saved = static_cast<Amount>(std::min<std::uint64_t>(static_cast<Number>(value), kMost));
             const Kind kind = std::is_same_v<Number, bool>       ? Kind::Flag
                               : std::is_floating_point_v<Number> ? Kind::Floating
@@ -167,6 +169,13 @@ SaveSurvey::SaveSurvey(SaveManager record) {
     Walker walker(*this);
     record.serialize(walker);
     payloadSize = walker.offset;
+}
+
+std::optional<std::string> firstOutOfItsRange(const SaveManager& record) {
+    for (const SavedNumber& number : SaveSurvey(record).numbers)
+        if (number.kind != SavedNumber::Kind::Floating && !number.legal.holds(number.saved))
+            return join(number.path, " = ", number.saved);
+    return std::nullopt;
 }
 
 SaveManager changed(SaveManager record, std::size_t list, ListChange change) {

@@ -2,6 +2,7 @@
 
 #include "Core/SaveManager.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct SaveSurvey {
     std::vector<SavedList> lists;
     std::size_t payloadSize = 0;
 };
+
+/// The first number of the record that the reader would refuse, as "城池列表[3].12 = -1": nothing when every
+/// one is in its range, though a check between records may still refuse the file.
+std::optional<std::string> firstOutOfItsRange(const SaveManager& record);
 
 enum class ListChange { Empty, Shorter, Longer };
 

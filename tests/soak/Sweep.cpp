@@ -1,9 +1,10 @@
-// The field sweep. Each case is a save of a played world with one number set to an end of its range, one past
-// an end, or one of the type's own edges, or with one list emptied, cut or grown; sealed with the right
-// version and checksum. It must be refused with the slot and the running game left as they were, or load,
-// play 60 days, open the screens that show the numbers with no wrapped number anywhere, and write a save that
-// loads again. A sanitizer report, a crash or a hang ends the process: each case is announced first, so that
-// the last line names it.
+// The field sweep. Each case is a save of a played world, as it was played or dated 12月31日, with one number
+// set to an end of its range, one past an end, or one of the type's own edges, with one list emptied, cut or
+// grown, or with many numbers at once set inside their ranges; sealed with the right version and checksum. It
+// must be refused with the slot and the running game left as they were, or load, play 60 days and on past a
+// new year, open the screens that show the numbers with no wrapped number anywhere, and write only saves that
+// load again: its own at the end, and every one that play writes on the way. A sanitizer report, a crash or
+// a hang ends the process: each case is announced first, so that the last line names it.
 
 #include "soak/Sweep.h"
 
@@ -16,6 +17,7 @@
 #include "platform/Storage.h"
 #include "soak/Dice.h"
 #include "soak/HostilePlayer.h"
+#include "soak/Mixes.h"
 #include "soak/Numbers.h"
 #include "soak/SaveSurvey.h"
 
@@ -32,6 +34,11 @@ namespace storage = platform::storage;
 constexpr const char* kDamaged = "该存档已损坏，无法读取！";
 constexpr const char* kLoaded = "存档读取成功！";
 constexpr int kDaysOfPlay = 60;
+/// Enough to meet a new year from any day of the one before.
+constexpr int kMostDaysOfPlay = 400;
+/// Random mixes of many numbers at once, for each dating of each world.
+constexpr int kMixes = 200;
+constexpr int kMixesOfTheSample = 3;
 /// A case takes seconds, even in the sanitizer build. One that takes this long has hung.
 constexpr unsigned kSecondsOfAHang = 300;
 constexpr int kYearsOfTheOldWorld = 30;
@@ -144,16 +151,54 @@ const std::map<std::string_view, std::string (*)()> kWorlds{
 
 // The cases.
 
+/// The world as it was played, or dated the last day of its year, so that the first day played runs the rules
+/// of a new month and a new year.
+struct Dating {
+    std::string_view name; ///< Before the case, as in "12月31日 城池列表[0].7 = -1".
+    SaveManager record;
+    std::string payload;
+    SaveSurvey survey;
+
+    Dating(std::string_view before, SaveManager dated)
+        : name(before), record(std::move(dated)),
+          payload(record.toBytes().substr(platform::detail::kHeaderSize)), survey(record) {
+        if (survey.payloadSize != payload.size())
+            throw std::logic_error("the survey does not lie over the file");
+    }
+};
+
+SaveManager atYearsEnd(SaveManager record) {
+    record.月 = 12;
+    record.日 = 31;
+    return record;
+}
+
+/// The whole sweep, or the sample of CI, which takes either the numbers outside the lists or those of the
+/// first record of each list, but not both, to stay within its time.
+enum class Sample { None, Fields, Records };
+
 struct Case {
     std::string what; ///< "城池列表[0].7 = -1"
+    const Dating* dating = nullptr;
     const SavedNumber* number = nullptr;
     Amount value = 0;
     std::size_t list = 0;
     ListChange change = ListChange::Empty;
+    std::optional<Mix> mix{};
+
+    std::string file() const {
+        if (mix)
+            return mixed(dating->record, dating->survey, *mix).toBytes();
+        if (number)
+            return platform::detail::sealed(SaveManager::version(), changed(dating->payload, *number, value));
+        return changed(dating->record, list, change).toBytes();
+    }
 };
 
+constexpr std::string_view kManyAtOnce = "many at once: ";
+
 /// The ends of the range and one past each; in the whole sweep, the type's edges, −1, 0 and 1 besides.
-std::vector<Amount> valuesFor(const SavedNumber& number, bool sample) {
+std::vector<Amount> valuesFor(const SavedNumber& number, Sample sample) {
     const auto [least, most, none] = number.type;
     const auto [first, last, unused] = number.legal;
     std::vector<Amount> candidates{first, last};
@@ -161,7 +206,7 @@ std::vector<Amount> valuesFor(const SavedNumber& number, bool sample) {
         candidates.push_back(first - 1);
     if (last < most)
         candidates.push_back(last + 1);
-    if (!sample)
+    if (sample == Sample::None)
         for (const Amount edge : {least, most, Amount{-1}, Amount{0}, Amount{1}})
             candidates.push_back(edge);
     std::vector<Amount> values;
@@ -172,14 +217,39 @@ std::vector<Amount> valuesFor(const SavedNumber& number, bool sample) {
     return values;
 }
 
-/// The sample takes the numbers and lists outside all lists and in the first record of each.
-std::vector<Case> casesOf(const SaveSurvey& survey, bool sample) {
-    std::vector<Case> cases;
+/// All at the top, all at the bottom, and random mixes, each of its own seed.
+void addMixes(std::vector<Case>& cases, const Dating& dating, int randomMixes) {
+    const auto add = [&](std::string_view what, Mix mix) {
+        cases.push_back({.what = join(kManyAtOnce, what), .dating = &dating, .mix = mix});
+    };
+    add("all at the top", {.kind = Mix::Kind::AllAtTheTop});
+    add("all at the bottom", {.kind = Mix::Kind::AllAtTheBottom});
+    for (int seed = 1; seed <= randomMixes; ++seed)
+        add(join("mix ", seed), {.kind = Mix::Kind::Random, .seed = static_cast<std::uint64_t>(seed)});
+}
+
+bool isTakenBy(Sample sample, const SavedNumber& number) {
+    const bool isInAList = number.path.find('[') != std::string::npos;
+    switch (sample) {
+    case Sample::None: return true;
+    case Sample::Fields: return !isInAList;
+    case Sample::Records: return isInAList && number.isFirstOfItsLists;
+    }
+    return false;
+}
+
+/// One number or list at a time. The sample takes the lists outside all lists and in the first record of
+/// each.
+void addOneAtATime(std::vector<Case>& cases, const Dating& dating, Sample sample) {
+    const SaveSurvey& survey = dating.survey;
     for (const SavedNumber& number : survey.numbers) {
-        if (sample && !number.isFirstOfItsLists)
+        if (!isTakenBy(sample, number))
             continue;
         for (const Amount value : valuesFor(number, sample))
-            cases.push_back({.what = join(number.path, " = ", value), .number = &number, .value = value});
+            cases.push_back({.what = join(number.path, " = ", value),
+                             .dating = &dating,
+                             .number = &number,
+                             .value = value});
     }
     constexpr std::array<std::pair<ListChange, std::string_view>, 3> kChanges{{
         {ListChange::Empty, "emptied"},
@@ -188,16 +258,30 @@ std::vector<Case> casesOf(const SaveSurvey& survey, bool sample) {
     }};
     for (std::size_t index = 0; index < survey.lists.size(); ++index) {
         const SavedList& list = survey.lists[index];
-        if (sample && !list.isFirstOfItsLists)
+        if (sample != Sample::None && !list.isFirstOfItsLists)
             continue;
         for (const auto& [change, name] : kChanges) {
             if (change != ListChange::Longer && list.length == 0)
                 continue;
             if (change == ListChange::Shorter && list.length == 1)
                 continue;
-            cases.push_back({.what = join(list.path, " ", name), .list = index, .change = change});
+            cases.push_back(
+                {.what = join(list.path, " ", name), .dating = &dating, .list = index, .change = change});
         }
     }
+}
+
+/// Every case at each dating. The sample plays one number and one list at a time only at 12月31日, and a few
+/// mixes at each dating.
+std::vector<Case> casesOf(const std::array<Dating, 2>& datings, Sample sample) {
+    const auto& [asPlayed, atTheEnd] = datings;
+    const bool whole = sample == Sample::None;
+    std::vector<Case> cases;
+    if (whole)
+        addOneAtATime(cases, asPlayed, sample);
+    addOneAtATime(cases, atTheEnd, sample);
+    addMixes(cases, asPlayed, whole ? kMixes : 1);
+    addMixes(cases, atTheEnd, whole ? kMixes : kMixesOfTheSample);
     return cases;
 }
 
@@ -234,6 +318,8 @@ private:
             return join("neither loaded nor refused: ", listed(toasts()));
         // A number that reads as wrapped is noted, and play goes on: it may lead to worse.
         wrapped_.reset();
+        unreadable_.reset();
+        written_ = file;
         dismissNotices();
         lookForWraps();
         playSomeDays();
@@ -241,20 +327,25 @@ private:
         std::optional<std::string> fault = wrapped_;
         if (atMainScreen()) {
             save();
+            checkWhatWasWritten();
             relaunch();
             load(1);
             if (!hasLoaded(toasts()) && !fault)
                 fault = join("its own save is not loaded: ", listed(toasts()));
         }
+        if (unreadable_)
+            fault = fault ? join(*fault, "; ", *unreadable_) : *unreadable_;
         openLoadPanel();
         return fault;
     }
 
-    /// Until the days are over or the player can play no more, as after his death.
+    /// The days and then on until the year turns, or until the player can play no more, as after his death.
     void playSomeDays() {
         const TimeManager& time = *TimeManager::Instance;
-        for (int day = 0; day < kDaysOfPlay; ++day) {
+        const int year = time.年;
+        for (int day = 0; day < kDaysOfPlay || (time.年 == year && day < kMostDaysOfPlay); ++day) {
             dismissNotices();
+            checkWhatWasWritten();
             if (!atMainScreen())
                 return;
             const std::string yesterday = time.dateText();
@@ -267,6 +358,23 @@ private:
             }
             lookForWraps();
         }
+        checkWhatWasWritten();
+    }
+
+    /// Notes the first save that play wrote to the slot, on its own or on the player's death, that the reader
+    /// refuses, with the first number out of its range.
+    void checkWhatWasWritten() {
+        std::string written = slotFile(CunDangManager::Instance->操作档号);
+        if (written.empty() || written == written_)
+            return;
+        written_ = std::move(written);
+        if (unreadable_ || SaveManager::fromBytes(written_))
+            return;
+        // What the game holds now is what it wrote, unless it has moved on since.
+        const SaveManager now = CunDangManager::创建存档();
+        const std::string since = now.toBytes() == written_ ? "" : ", in the game as it went on";
+        unreadable_ = join("a save that it wrote is refused: ",
+                           firstOutOfItsRange(now).value_or("a check between records"), since);
     }
 
     /// Opens each screen that shows the saved numbers, and comes back.
@@ -312,13 +420,16 @@ private:
 
     std::string sound_;
     std::optional<std::string> wrapped_;
+    std::optional<std::string> unreadable_;
+    /// The last file seen in the slot.
+    std::string written_;
 };
 
 struct Options {
     std::string world;
     std::string saveTo;
     std::string loadFrom;
-    bool sample = false;
+    Sample sample = Sample::None;
     std::size_t stride = 1;
     std::size_t offset = 0;
     std::optional<std::size_t> after;
@@ -331,15 +442,13 @@ std::optional<Options> parse(std::span<char*> arguments) {
     options.world = arguments.front();
     for (auto next = arguments.begin() + 1; next != arguments.end(); ++next) {
         const std::string_view option = *next;
-        if (option == "--sample") {
-            options.sample = true;
-            continue;
-        }
         if (next + 1 == arguments.end())
             return std::nullopt;
         const std::string value = *++next;
         const auto number = [&] { return static_cast<std::size_t>(parsePositive(value).value_or(0)); };
-        if (option == "--save")
+        if (option == "--sample" && (value == "fields" || value == "records"))
+            options.sample = value == "fields" ? Sample::Fields : Sample::Records;
+        else if (option == "--save")
             options.saveTo = value;
         else if (option == "--load")
             options.loadFrom = value;
@@ -370,36 +479,37 @@ int sweep(std::span<char*> arguments) {
     const auto options = parse(arguments);
     if (!options) {
         std::cerr << "usage: orvelle_soak --sweep commoner|official|founder|old [--save FILE | --load FILE]"
-                     " [--sample] [--stride N --offset K] [--after CASE]\n";
+                     " [--sample fields|records] [--stride N --offset K] [--after CASE]\n";
         return 2;
     }
     const std::string sound = worldOf(*options);
     if (!options->saveTo.empty())
         return storage::replace(options->saveTo, sound) ? 0 : 1;
 
-    const std::string payload = sound.substr(platform::detail::kHeaderSize);
     const SaveManager record = SaveManager::fromBytes(sound).value();
-    const SaveSurvey survey(record);
-    if (survey.payloadSize != payload.size())
-        throw std::logic_error("the survey does not lie over the file");
-    const std::vector<Case> cases = casesOf(survey, options->sample);
+    const std::array<Dating, 2> datings{Dating("", record), Dating("12月31日 ", atYearsEnd(record))};
+    const std::vector<Case> cases = casesOf(datings, options->sample);
 
     Sweeper sweeper(sound);
     int refused = 0;
     int clean = 0;
     int unclean = 0;
+    int manyAtOnce = 0;
+    int manyRefused = 0;
     for (std::size_t index = options->offset; index < cases.size(); index += options->stride) {
         if (options->after && index <= *options->after)
             continue;
         const Case& next = cases[index];
-        std::cout << "case " << index << " " << options->world << " " << next.what << std::endl;
-        const std::string file =
-            next.number
-                ? platform::detail::sealed(SaveManager::version(), changed(payload, *next.number, next.value))
-                : changed(record, next.list, next.change).toBytes();
+        std::cout << "case " << index << " " << options->world << " " << next.dating->name << next.what
+                  << std::endl;
         alarm(kSecondsOfAHang);
         bool wasRefused = false;
-        if (const auto fault = sweeper.run(file, wasRefused)) {
+        const auto fault = sweeper.run(next.file(), wasRefused);
+        if (next.mix) {
+            ++manyAtOnce;
+            manyRefused += wasRefused ? 1 : 0;
+        }
+        if (fault) {
             ++unclean;
             std::cout << "unclean: " << *fault << std::endl;
         } else {
@@ -409,6 +519,7 @@ int sweep(std::span<char*> arguments) {
     }
     alarm(0);
     std::cout << "cases " << refused + clean + unclean << " of " << cases.size() << ", refused " << refused
-              << ", clean " << clean << ", unclean " << unclean << std::endl;
+              << ", clean " << clean << ", unclean " << unclean << ", many at once " << manyAtOnce
+              << " (refused " << manyRefused << ")" << std::endl;
     return unclean == 0 ? 0 : 1;
 }
