@@ -112,6 +112,99 @@ private:
     bool isFirst_ = true;
 };
 
+/// Reads a payload as the file's reader does, but takes every number, and notes the first that the reader
+/// would refuse.
+class LenientReader {
+public:
+    explicit LenientReader(std::string_view payload) : payload_(payload) {}
+
+    template <class... Values>
+    void operator()(Values&&... values) {
+        (visit(values), ...);
+    }
+
+    std::optional<std::string> firstOut;
+
+private:
+    struct Frame {
+        std::string path;
+        int member = 0;
+    };
+
+    std::string nextPath() {
+        if (frames_.empty())
+            return std::string(kFieldNames.at(field_++));
+        Frame& frame = frames_.back();
+        return join(frame.path, ".", ++frame.member);
+    }
+
+    template <class Value>
+    void visit(Value& value) {
+        walk(nextPath(), value, std::nullopt);
+    }
+
+    template <class Value>
+    void visit(platform::Checked<Value>& field) {
+        walk(nextPath(), field.value, field.legal);
+    }
+
+    void take(void* into, std::size_t size) {
+        if (size > payload_.size() - offset_)
+            throw std::out_of_range("the save ends inside a number");
+        std::memcpy(into, payload_.data() + offset_, size);
+        offset_ += size;
+    }
+
+    std::uint64_t length() {
+        std::uint64_t length = 0;
+        take(&length, sizeof length);
+        if (length > payload_.size() - offset_)
+            throw std::out_of_range("a length past the end of the save");
+        return length;
+    }
+
+    void walk(const std::string& /*path*/, std::string& text, std::optional<platform::Range> /*legal*/) {
+        text.resize(length());
+        take(text.data(), text.size());
+    }
+
+    template <class Record>
+    void walk(const std::string& path, std::vector<Record>& list, std::optional<platform::Range> /*legal*/) {
+        list.resize(length());
+        for (std::size_t index = 0; index < list.size(); ++index)
+            walk(join(path, "[", static_cast<Amount>(index), "]"), list[index], std::nullopt);
+    }
+
+    template <class Value>
+    void walk(const std::string& path, Value& value, std::optional<platform::Range> legal) {
+        if constexpr (std::is_class_v<Value>) {
+            frames_.push_back({path});
+            value.serialize(*this);
+            frames_.pop_back();
+        } else if constexpr (std::is_same_v<Value, bool>) {
+            std::uint8_t byte = 0;
+            take(&byte, sizeof byte);
+            note(path, byte, platform::isFlag);
+        } else {
+            take(&value, sizeof value);
+            if constexpr (!std::is_floating_point_v<Value>)
+                if (legal)
+                    note(path, static_cast<Amount>(value), *legal);
+        }
+    }
+
+    void note(const std::string& path, Amount value, const platform::Range& legal) {
+        if (!firstOut && !legal.holds(value))
+            firstOut = join(path, " = ", value);
+    }
+
+    std::string_view payload_;
+    /// Past the byte that tells the order of a number's bytes.
+    std::size_t offset_ = 1;
+    std::vector<Frame> frames_;
+    std::size_t field_ = 0;
+};
+
 /// Finds the list of an index in the survey's order, and changes it.
 class ListChanger {
 public:
@@ -171,11 +264,75 @@ SaveSurvey::SaveSurvey(SaveManager record) {
     payloadSize = walker.offset;
 }
 
-std::optional<std::string> firstOutOfItsRange(const SaveManager& record) {
-    for (const SavedNumber& number : SaveSurvey(record).numbers)
-        if (number.kind != SavedNumber::Kind::Floating && !number.legal.holds(number.saved))
-            return join(number.path, " = ", number.saved);
-    return std::nullopt;
+std::optional<std::string> firstOutOfItsRange(std::string_view payload) {
+    SaveManager record;
+    LenientReader reader(payload);
+    try {
+        record.serialize(reader);
+    } catch (const std::out_of_range& fault) {
+        return reader.firstOut.value_or(fault.what());
+    }
+    return reader.firstOut;
+}
+
+std::string_view refusingCheck(const SaveManager& refused, const SaveManager& loaded) {
+    // Each check between records reads these fields, and the file that loaded held them in a way that
+    // passed it: the part that makes the refused record pass once put back is the part at fault.
+    using Restore = void (*)(SaveManager&, const SaveManager&);
+    constexpr std::array<std::pair<std::string_view, Restore>, 6> kParts{{
+        {"the cities and generals",
+         [](SaveManager& record, const SaveManager& sound) {
+             record.城池列表 = sound.城池列表;
+             record.武将列表 = sound.武将列表;
+         }},
+        {"the factions",
+         [](SaveManager& record, const SaveManager& sound) {
+             record.势力列表 = sound.势力列表;
+             record.势力序号 = sound.势力序号;
+             record.长江上游控制势力 = sound.长江上游控制势力;
+             record.长江中游控制势力 = sound.长江中游控制势力;
+             record.长江下游控制势力 = sound.长江下游控制势力;
+         }},
+        {"the court",
+         [](SaveManager& record, const SaveManager& sound) {
+             record.外交列表 = sound.外交列表;
+             record.副本列表 = sound.副本列表;
+             record.精通列表 = sound.精通列表;
+             record.国家官职列表 = sound.国家官职列表;
+         }},
+        {"the family",
+         [](SaveManager& record, const SaveManager& sound) {
+             record.家族序号基数 = sound.家族序号基数;
+             record.家族成员列表 = sound.家族成员列表;
+             record.怀孕列表 = sound.怀孕列表;
+         }},
+        {"the deposits, caravans and loan",
+         [](SaveManager& record, const SaveManager& sound) {
+             record.存款序号基数 = sound.存款序号基数;
+             record.系统钱庄存款列表 = sound.系统钱庄存款列表;
+             record.商业钱庄存款列表 = sound.商业钱庄存款列表;
+             record.商队序号基数 = sound.商队序号基数;
+             record.我的商队列表 = sound.我的商队列表;
+             record.借款抵押农田数 = sound.借款抵押农田数;
+             record.借款剩余还款钱数 = sound.借款剩余还款钱数;
+             record.借款剩余还款天数 = sound.借款剩余还款天数;
+         }},
+        {"the player's place and dates",
+         [](SaveManager& record, const SaveManager& sound) {
+             record.成就列表 = sound.成就列表;
+             record.我的位置 = sound.我的位置;
+             record.月 = sound.月;
+             record.日 = sound.日;
+             record.上次点卯时间 = sound.上次点卯时间;
+         }},
+    }};
+    for (const auto& [part, restore] : kParts) {
+        SaveManager mended = refused;
+        restore(mended, loaded);
+        if (SaveManager::fromBytes(mended.toBytes()))
+            return part;
+    }
+    return "more than one part";
 }
 
 SaveManager changed(SaveManager record, std::size_t list, ListChange change) {

@@ -39,9 +39,13 @@ struct SaveSurvey {
     std::size_t payloadSize = 0;
 };
 
-/// The first number of the record that the reader would refuse, as "城池列表[3].12 = -1": nothing when every
+/// The first number of a payload that the reader would refuse, as "城池列表[3].12 = -1": nothing when every
 /// one is in its range, though a check between records may still refuse the file.
-std::optional<std::string> firstOutOfItsRange(const SaveManager& record);
+std::optional<std::string> firstOutOfItsRange(std::string_view payload);
+
+/// Which part of a record that the reader refuses, with every number in its range, breaks a check between
+/// records: the one that makes it pass when put back as it stood in a record that loaded.
+std::string_view refusingCheck(const SaveManager& refused, const SaveManager& loaded);
 
 enum class ListChange { Empty, Shorter, Longer };
 

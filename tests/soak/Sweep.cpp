@@ -320,6 +320,7 @@ private:
         wrapped_.reset();
         unreadable_.reset();
         written_ = file;
+        loaded_ = SaveManager::fromBytes(file).value();
         dismissNotices();
         lookForWraps();
         playSomeDays();
@@ -362,7 +363,7 @@ private:
     }
 
     /// Notes the first save that play wrote to the slot, on its own or on the player's death, that the reader
-    /// refuses, with the first number out of its range.
+    /// refuses, with the first number out of its range or the part of the record that fails a check.
     void checkWhatWasWritten() {
         std::string written = slotFile(CunDangManager::Instance->操作档号);
         if (written.empty() || written == written_)
@@ -370,11 +371,15 @@ private:
         written_ = std::move(written);
         if (unreadable_ || SaveManager::fromBytes(written_))
             return;
-        // What the game holds now is what it wrote, unless it has moved on since.
-        const SaveManager now = CunDangManager::创建存档();
-        const std::string since = now.toBytes() == written_ ? "" : ", in the game as it went on";
-        unreadable_ = join("a save that it wrote is refused: ",
-                           firstOutOfItsRange(now).value_or("a check between records"), since);
+        // With every number in its range, the written file itself tells which check refuses it.
+        if (const auto record = platform::decode<SaveManager>(written_, SaveManager::version())) {
+            unreadable_ = join("a save that it wrote is refused: a check between records of ",
+                               refusingCheck(*record, loaded_));
+            return;
+        }
+        const auto outOfRange =
+            firstOutOfItsRange(std::string_view(written_).substr(platform::detail::kHeaderSize));
+        unreadable_ = join("a save that it wrote is refused: ", outOfRange.value_or("a damaged file"));
     }
 
     /// Opens each screen that shows the saved numbers, and comes back.
@@ -421,6 +426,8 @@ private:
     std::string sound_;
     std::optional<std::string> wrapped_;
     std::optional<std::string> unreadable_;
+    /// The file of the case, as the reader took it.
+    SaveManager loaded_;
     /// The last file seen in the slot.
     std::string written_;
 };
