@@ -360,6 +360,8 @@ private:
             lookForWraps();
         }
         checkWhatWasWritten();
+        // The last day's notices, such as the supplies of a new year, would hide the screens and the save.
+        dismissNotices();
     }
 
     /// Notes the first save that play wrote to the slot, on its own or on the player's death, that the reader
