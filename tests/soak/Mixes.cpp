@@ -52,13 +52,13 @@ void keepReferences(SaveManager& mixed, const SaveManager& sound) {
     mixed.长江下游控制势力 = sound.长江下游控制势力;
 
     // Members name each other by the numbers that the counter gave out; mothers and those with child stay
-    // wives and concubines, and only the dead hold the life of the dead.
+    // wives and concubines, one with a mother stays her son, and only the dead hold the life of the dead.
     mixed.家族序号基数 = sound.家族序号基数;
     keep(mixed.家族成员列表, sound.家族成员列表, &家族属性::序号, &家族属性::母亲序号);
     keep(mixed.怀孕列表, sound.怀孕列表, &怀孕属性::怀孕成员ID);
     for (std::size_t index = 0; index < mixed.家族成员列表.size(); ++index) {
         家族属性& member = mixed.家族成员列表[index];
-        if (sound.家族成员列表[index].isSpouse())
+        if (sound.家族成员列表[index].isSpouse() || member.母亲序号 != 0)
             member.关系序号 = sound.家族成员列表[index].关系序号;
         if (!member.isDead() && member.生命值 == kLifeOfTheDead)
             member.生命值 = isMembersLife.first;
