@@ -47,6 +47,10 @@ void keepReferences(SaveManager& mixed, const SaveManager& sound) {
     keep(mixed.精通列表, sound.精通列表, &精通属性::精通id);
     mixed.国家官职列表 = sound.国家官职列表;
     mixed.势力序号 = sound.势力序号;
+    // A lord or an emperor rules the player's own faction.
+    if (mixed.势力序号 != kOwnFactionId &&
+        (mixed.身份体系 == Identity::Lord || mixed.身份体系 == Identity::Emperor))
+        mixed.身份体系 = sound.身份体系;
     mixed.长江上游控制势力 = sound.长江上游控制势力;
     mixed.长江中游控制势力 = sound.长江中游控制势力;
     mixed.长江下游控制势力 = sound.长江下游控制势力;
