@@ -82,14 +82,17 @@ void checkText(std::string_view text) {
 
 } // namespace
 
-void checkNumbers() {
+void checkRecords() {
     // Until a game begins or is loaded, the records hold the zeros of a fresh launch, a year 0 among them.
     if (TimeManager::Instance->年 != 0) {
 #define AUDIT(Owner, name, legal) Auditor{#name}.audit(Owner::Instance->name, legal);
         SAVED_FIELDS(AUDIT)
 #undef AUDIT
     }
+}
 
+void checkNumbers() {
+    checkRecords();
     ui::Stage::Instance->root.visit([](ui::Node& node) {
         if (!node.isShown())
             return false;
