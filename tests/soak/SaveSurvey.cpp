@@ -26,18 +26,24 @@ constexpr platform::Range rangeOf() {
                 static_cast<Amount>(std::min<std::uint64_t>(std::numeric_limits<Number>::max(), kMost))};
 }
 
-/// Walks a record as an archive does, in the order of the file.
-class Walker {
+/// Walks a record as an archive does, in the order of the file, and names each value by its place:
+/// "城池列表[3].12" is the twelfth member of the fourth city. `Walk` takes each value in its `walk`.
+template <class Walk>
+class PathWalker {
 public:
-    explicit Walker(SaveSurvey& survey) : survey_(survey) {}
-
     template <class... Values>
     void operator()(Values&&... values) {
         (visit(values), ...);
     }
 
-    /// Past the byte that tells the order of a number's bytes.
-    std::size_t offset = 1;
+protected:
+    /// The members of a record are named after the record's own place.
+    template <class Record>
+    void enter(const std::string& path, Record& record) {
+        frames_.push_back({path});
+        record.serialize(static_cast<Walk&>(*this));
+        frames_.pop_back();
+    }
 
 private:
     struct Frame {
@@ -54,13 +60,28 @@ private:
 
     template <class Value>
     void visit(Value& value) {
-        walk(nextPath(), value, std::nullopt);
+        static_cast<Walk&>(*this).walk(nextPath(), value, std::nullopt);
     }
 
     template <class Value>
     void visit(platform::Checked<Value>& field) {
-        walk(nextPath(), field.value, field.legal);
+        static_cast<Walk&>(*this).walk(nextPath(), field.value, field.legal);
     }
+
+    std::vector<Frame> frames_;
+    std::size_t field_ = 0;
+};
+
+/// Surveys a record's numbers and lists, and where each lies in the file.
+class Walker : public PathWalker<Walker> {
+public:
+    explicit Walker(SaveSurvey& survey) : survey_(survey) {}
+
+    /// Past the byte that tells the order of a number's bytes.
+    std::size_t offset = 1;
+
+private:
+    friend PathWalker;
 
     void walk(const std::string& /*path*/, std::string& text, std::optional<platform::Range> /*legal*/) {
         offset += sizeof(std::uint64_t) + text.size();
@@ -81,9 +102,7 @@ private:
     template <class Value>
     void walk(const std::string& path, Value& value, std::optional<platform::Range> legal) {
         if constexpr (std::is_class_v<Value>) {
-            frames_.push_back({path});
-            value.serialize(*this);
-            frames_.pop_back();
+            this->enter(path, value);
         } else {
             using Number = typename std::conditional_t<std::is_enum_v<Value>, std::underlying_type<Value>,
                                                        std::type_identity<Value>>::type;
@@ -107,46 +126,19 @@ private:
     }
 
     SaveSurvey& survey_;
-    std::vector<Frame> frames_;
-    std::size_t field_ = 0;
     bool isFirst_ = true;
 };
 
 /// Reads a payload as the file's reader does, but takes every number, and notes the first that the reader
 /// would refuse.
-class LenientReader {
+class LenientReader : public PathWalker<LenientReader> {
 public:
     explicit LenientReader(std::string_view payload) : payload_(payload) {}
-
-    template <class... Values>
-    void operator()(Values&&... values) {
-        (visit(values), ...);
-    }
 
     std::optional<std::string> firstOut;
 
 private:
-    struct Frame {
-        std::string path;
-        int member = 0;
-    };
-
-    std::string nextPath() {
-        if (frames_.empty())
-            return std::string(kFieldNames.at(field_++));
-        Frame& frame = frames_.back();
-        return join(frame.path, ".", ++frame.member);
-    }
-
-    template <class Value>
-    void visit(Value& value) {
-        walk(nextPath(), value, std::nullopt);
-    }
-
-    template <class Value>
-    void visit(platform::Checked<Value>& field) {
-        walk(nextPath(), field.value, field.legal);
-    }
+    friend PathWalker;
 
     void take(void* into, std::size_t size) {
         if (size > payload_.size() - offset_)
@@ -178,9 +170,7 @@ private:
     template <class Value>
     void walk(const std::string& path, Value& value, std::optional<platform::Range> legal) {
         if constexpr (std::is_class_v<Value>) {
-            frames_.push_back({path});
-            value.serialize(*this);
-            frames_.pop_back();
+            this->enter(path, value);
         } else if constexpr (std::is_same_v<Value, bool>) {
             std::uint8_t byte = 0;
             take(&byte, sizeof byte);
@@ -201,8 +191,6 @@ private:
     std::string_view payload_;
     /// Past the byte that tells the order of a number's bytes.
     std::size_t offset_ = 1;
-    std::vector<Frame> frames_;
-    std::size_t field_ = 0;
 };
 
 /// Finds the list of an index in the survey's order, and changes it.
