@@ -334,6 +334,48 @@ TEST_P(LateRewards, PayOnceWhenConfirmedTwice) {
     expectSavedGameToLoad(1);
 }
 
+/// The two cards that wait for their video pay it only while they wait: a confirmation that comes once the
+/// card has been answered otherwise neither pays nor closes the card that is open by then.
+class CardsAnsweredOtherwise : public GameTest {
+protected:
+    void SetUp() override {
+        phone().mediation.confirmsLate = true;
+        phone().http.answer = platform::Http::Headers{{"date", kRollCallDay}};
+        startGame(kFounder);
+        player().统治权 = 60;
+    }
+
+    /// Confirms the video while the supplies of May are on offer, which must stay on offer.
+    void confirmUnderTheNextCard() {
+        dawn(5, 15);
+        run([this] { phone().mediation.confirmReward(); });
+        EXPECT_THAT(toasts(), IsEmpty());
+        EXPECT_TRUE(canTap("观看领取"));
+    }
+};
+
+TEST_F(CardsAnsweredOtherwise, AuthorityIsNotRestoredOnceTheCardIsDeclined) {
+    run(&SuiJiShiJianManager::事件13_补充统治权);
+    tap("观看获取");
+    watchVideo();
+    tap("罢了");
+    confirmUnderTheNextCard();
+    EXPECT_EQ(player().统治权, 60);
+}
+
+TEST_F(CardsAnsweredOtherwise, TheRollCallIsNotPaidTwiceOnceAnsweredPlainly) {
+    tap("点卯");
+    tap("点卯");
+    tap("双倍奖励");
+    watchVideo();
+    tap("普通点卯");
+    EXPECT_THAT(toasts(), ElementsAre("点卯成功！"));
+    const Amount paidOnce = player().钱;
+    back();
+    confirmUnderTheNextCard();
+    EXPECT_EQ(player().钱, paidOnce);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachKind, LateRewards, testing::ValuesIn(kRewards),
                          [](const testing::TestParamInfo<LateReward>& each) {
                              std::string name = each.param.name;

@@ -21,3 +21,8 @@ void SuiJiShiJianManager::关闭随机事件() {
     if (ui::Node* card = GameUIManager::Instance->系统画布.find(EventCard::kName))
         card->destroy();
 }
+
+bool SuiJiShiJianManager::isShowing(std::string_view title) {
+    const auto* card = ui::as<EventCard>(GameUIManager::Instance->系统画布.find(EventCard::kName));
+    return card && card->title.text() == title;
+}

@@ -30,6 +30,11 @@ public:
     static void 触发随机事件(std::string title, std::string text, std::initializer_list<Option> options);
     /// Removes the newest card, if there is one.
     static void 关闭随机事件();
+    /// Whether the newest card bears this title. A card that waits for its video pays only while it waits:
+    /// once it is gone, or another game is loaded, the video pays nothing.
+    static bool isShowing(std::string_view title);
+    static constexpr std::string_view kRollCallTitle = "点卯";
+    static constexpr std::string_view kAuthorityTitle = "获取统治权";
 
     // Affairs.cpp
 

@@ -45,6 +45,11 @@ void QianDaoManager::answer(int multiplier) {
     updateLabels();
 }
 
+void QianDaoManager::answerDoubled() {
+    if (SuiJiShiJianManager::isShowing(SuiJiShiJianManager::kRollCallTitle))
+        answer(2);
+}
+
 bool QianDaoManager::hasAnsweredToday() const {
     return today != kUnset && today == 上次点卯时间;
 }

@@ -28,6 +28,8 @@ public:
     void 点卯() const;
     /// Answers the roll-call for that many times its pay, and closes the card that asked.
     void answer(int multiplier);
+    /// What the video of the card pays: the doubled answer, while the card still waits for it.
+    void answerDoubled();
 
     bool hasAnsweredToday() const;
     /// Today's place in the cycle, whether it has been answered or not.

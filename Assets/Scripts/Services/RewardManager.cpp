@@ -49,7 +49,7 @@ void RewardManager::SendReward() {
     case Reward::Healing: return BaiYeManager::giveFreeTreatment();
     case Reward::LuckyBox: return ShopManager::Instance->drawFreeBox();
     case Reward::Ransom: return MaoYiManager::Instance->商队被劫_免费赎金逻辑();
-    case Reward::DoubleRollCall: return QianDaoManager::Instance->answer(2);
+    case Reward::DoubleRollCall: return QianDaoManager::Instance->answerDoubled();
     case Reward::MoneySupply: return supplyMoney();
     case Reward::GrainSupply: return supplyGrain();
     case Reward::NewYearSupply: return supplyMoneyAndGrain();

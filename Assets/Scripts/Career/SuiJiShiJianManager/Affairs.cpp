@@ -189,14 +189,14 @@ void SuiJiShiJianManager::事件12_领导事务3() {
 
 void SuiJiShiJianManager::事件13_补充统治权() {
     触发随机事件(
-        "获取统治权",
+        std::string(kAuthorityTitle),
         "主公如今已成为该势力的统治者，为确保地位稳固，建议主公通过观看广告获取统治权，机不可失，失不再来。",
         {{"观看获取", 事件13_选项1逻辑}, {"罢了", 事件13_选项2逻辑}});
 }
 
 void SuiJiShiJianManager::restoreAuthority() {
     // The card is offered to a new ruler, who may have lost his throne since.
-    if (!player().isRuler())
+    if (!player().isRuler() || !isShowing(kAuthorityTitle))
         return;
     player().统治权 = RestRictManager::kMostPoints;
     关闭随机事件();

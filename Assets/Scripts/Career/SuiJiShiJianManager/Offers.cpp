@@ -50,7 +50,7 @@ void offerSupplies(const char* title, const ui::Action& accept) {
 } // namespace
 
 void SuiJiShiJianManager::事件1_签到() {
-    触发随机事件("点卯", "您可通过观看广告领取双倍点卯奖励！",
+    触发随机事件(std::string(kRollCallTitle), "您可通过观看广告领取双倍点卯奖励！",
                  {{"普通点卯", 事件1_选项1逻辑}, {"双倍奖励", 事件1_选项2逻辑}});
 }
 
