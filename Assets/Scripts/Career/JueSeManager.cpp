@@ -51,23 +51,12 @@ void JueSeManager::更新UI() {
     魅力显示.setText(join("魅力:", me.魅力值));
 }
 
-std::optional<std::string_view> JueSeManager::defectionRefusal() const {
-    if (player().isRuler())
-        return "您身为势力统治者，不可投奔其他势力！";
-    if (player().官职序号 > kHighestDefectingGrade)
-        return "您的官职过高，无法投奔其他势力！";
-    if (chosenFaction() == player().势力序号)
-        return "您已经在此势力了！";
-    if (!ShiLiManager::势力是否存在(chosenFaction()))
-        return "该势力已灭亡，无法投奔！";
-    return std::nullopt;
-}
-
 bool JueSeManager::mayDefect() const {
-    const auto refusal = defectionRefusal();
-    if (refusal)
-        GameUIManager::弹出提示(*refusal);
-    return !refusal;
+    return GameUIManager::allows(!player().isRuler(), "您身为势力统治者，不可投奔其他势力！") &&
+           GameUIManager::allows(player().官职序号 <= kHighestDefectingGrade,
+                                 "您的官职过高，无法投奔其他势力！") &&
+           GameUIManager::allows(chosenFaction() != player().势力序号, "您已经在此势力了！") &&
+           GameUIManager::allows(ShiLiManager::势力是否存在(chosenFaction()), "该势力已灭亡，无法投奔！");
 }
 
 void JueSeManager::投奔() const {

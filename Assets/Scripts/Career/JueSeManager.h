@@ -3,9 +3,6 @@
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 
-#include <optional>
-#include <string_view>
-
 /// The character sheet, and defection.
 class JueSeManager : public platform::Component<JueSeManager> {
 public:
@@ -28,7 +25,6 @@ public:
 
 private:
     void 更新UI();
-    std::optional<std::string_view> defectionRefusal() const;
     /// Says why not, when not.
     bool mayDefect() const;
     static void 投奔逻辑();

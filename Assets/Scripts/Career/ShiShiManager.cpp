@@ -40,15 +40,9 @@ void ShiShiManager::初始化介绍() {
 }
 
 bool ShiShiManager::mayRevive() {
-    if (!ShiLiManager::势力是否存在(player().势力序号)) {
-        GameUIManager::弹出提示("您的势力已灭亡，无法复活！");
-        return false;
-    }
-    if (player().生命值 <= 0) {
-        GameUIManager::弹出提示("您的生命值已用尽，无法复活！");
-        return false;
-    }
-    return true;
+    return GameUIManager::allows(ShiLiManager::势力是否存在(player().势力序号),
+                                 "您的势力已灭亡，无法复活！") &&
+           GameUIManager::allows(player().生命值 > 0, "您的生命值已用尽，无法复活！");
 }
 
 void ShiShiManager::复活() {

@@ -32,6 +32,9 @@ public:
     ui::Scroll 游戏主界面_滑动条;
 
     static void 弹出提示(std::string_view text);
+    /// Whether a condition holds; where it does not, the toast says why. Joined with &&, a row of them gives
+    /// the first refusal only, for a request and for the video's reward that checks it again.
+    static bool allows(bool condition, std::string_view refusal);
     static void 系统提示(std::string_view text);
     static void 新增日志(std::string_view line);
     static void 清空日志();

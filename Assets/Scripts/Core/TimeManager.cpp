@@ -119,10 +119,7 @@ void TimeManager::倍速控制() {
 }
 
 bool TimeManager::mayUnlockDoubleSpeed() const {
-    if (!是否拥有倍速)
-        return true;
-    GameUIManager::弹出提示("您本存档已经拥有倍速权限了！");
-    return false;
+    return GameUIManager::allows(!是否拥有倍速, "您本存档已经拥有倍速权限了！");
 }
 
 void TimeManager::获取倍速权限() const {

@@ -130,10 +130,7 @@ void ShopManager::抽取免费宝箱() {
 }
 
 bool ShopManager::hasFreeDraw() const {
-    if (免费抽奖次数 > 0)
-        return true;
-    GameUIManager::弹出提示("本月抽取过了，请下个月再来吧！");
-    return false;
+    return GameUIManager::allows(免费抽奖次数 > 0, "本月抽取过了，请下个月再来吧！");
 }
 
 void ShopManager::抽取免费宝箱逻辑() const {

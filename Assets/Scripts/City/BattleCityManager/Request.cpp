@@ -28,19 +28,11 @@ void BattleCityManager::控制攻城界面() {
 
 bool BattleCityManager::maySiege() {
     const int target = CityManager::Instance->预操作城池序号;
-    if (!player().isRuler()) {
-        GameUIManager::弹出提示("您不是诸侯或皇帝，无法主动进行战争！");
-        return false;
-    }
-    if (!CityManager::返回城池相邻结果(target)) {
-        GameUIManager::弹出提示("您没有任何城池的所属州与其城池所属州接壤！\r\n请查看玩法介绍了解详情！");
-        return false;
-    }
-    if (!ShiLiManager::isAtWarWith(CityManager::返回城池势力(target))) {
-        GameUIManager::弹出提示("双方势力并未开战，若想攻击此城请先通过外交对此势力宣战！");
-        return false;
-    }
-    return true;
+    return GameUIManager::allows(player().isRuler(), "您不是诸侯或皇帝，无法主动进行战争！") &&
+           GameUIManager::allows(CityManager::返回城池相邻结果(target),
+                                 "您没有任何城池的所属州与其城池所属州接壤！\r\n请查看玩法介绍了解详情！") &&
+           GameUIManager::allows(ShiLiManager::isAtWarWith(CityManager::返回城池势力(target)),
+                                 "双方势力并未开战，若想攻击此城请先通过外交对此势力宣战！");
 }
 
 bool BattleCityManager::isRequesting() const {

@@ -90,10 +90,7 @@ void XingDongManager::广告快速到达() {
 
 bool XingDongManager::isUnderWay() const {
     // The last tick of a journey does not wait for an answer.
-    if (行动途中界面.isShown())
-        return true;
-    GameUIManager::弹出提示("您已经在这里了！");
-    return false;
+    return GameUIManager::allows(行动途中界面.isShown(), "您已经在这里了！");
 }
 
 void XingDongManager::广告快速到达逻辑() const {

@@ -16,6 +16,12 @@ void GameUIManager::弹出提示(std::string_view text) {
     platform::Timers::Instance->after(kToastLifetime, [&toast] { toast.destroy(); });
 }
 
+bool GameUIManager::allows(bool condition, std::string_view refusal) {
+    if (!condition)
+        弹出提示(refusal);
+    return condition;
+}
+
 void GameUIManager::系统提示(std::string_view text) {
     Instance->系统提示界面.copyInto(Instance->系统画布, std::string(text));
 }

@@ -22,15 +22,8 @@ void ShiLiManager::控制国号界面显示() {
 }
 
 bool ShiLiManager::mayRenameState() const {
-    if (!player().isEmperor()) {
-        GameUIManager::弹出提示("您不是皇帝！");
-        return false;
-    }
-    if (isBlank(国号输入框.text())) {
-        GameUIManager::弹出提示("请输入国号！");
-        return false;
-    }
-    return true;
+    return GameUIManager::allows(player().isEmperor(), "您不是皇帝！") &&
+           GameUIManager::allows(!isBlank(国号输入框.text()), "请输入国号！");
 }
 
 void ShiLiManager::更改国号() const {

@@ -19,10 +19,8 @@ void BaiYeManager::百业_医馆_增加健康(Treatment treatment) {
 }
 
 bool BaiYeManager::mayTreatForFree() {
-    if (player().健康值 <= kFreeTreatmentLimit)
-        return true;
-    GameUIManager::弹出提示(join("您的健康值未低于", kFreeTreatmentLimit, "点！"));
-    return false;
+    return GameUIManager::allows(player().健康值 <= kFreeTreatmentLimit,
+                                 join("您的健康值未低于", kFreeTreatmentLimit, "点！"));
 }
 
 void BaiYeManager::广告医疗() {

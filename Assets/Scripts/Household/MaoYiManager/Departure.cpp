@@ -57,10 +57,7 @@ void MaoYiManager::depart(TradeRoute destination) {
 }
 
 bool MaoYiManager::mayAddTrip() const {
-    if (贸易获批出行次数 == 0)
-        return true;
-    GameUIManager::弹出提示(kTripsLeft);
-    return false;
+    return GameUIManager::allows(贸易获批出行次数 == 0, kTripsLeft);
 }
 
 void MaoYiManager::增加贸易出行次数() const {
