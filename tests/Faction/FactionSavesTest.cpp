@@ -21,6 +21,16 @@ protected:
 
     /// The running game as edited, saved, loaded through the slot screen and played for two months, then
     /// saved and loaded once more.
+    /// At the top of his career, rich enough to leave his lord, and lucky in the draw.
+    void declareIndependence() {
+        std::tie(player().官职序号, player().爵位序号, player().钱) = std::tuple(13, 24, 50'000);
+        tap("势力");
+        tap("官职");
+        draws.always(0, 10, 4);
+        tapAndConfirm("自立");
+        tap("罢了");
+    }
+
     void playEdited(const std::function<void()>& edit) {
         edit();
         save();
@@ -81,12 +91,7 @@ TEST_F(FactionSaves, AServantWhoseLordIsGoneIsRefused) {
 
 TEST_F(FactionSaves, TakingOverARiverLordIsSavedAndPlayedOn) {
     startGame({.faction = "刘璋", .office = "文官"});
-    std::tie(player().官职序号, player().爵位序号, player().钱) = std::tuple(13, 24, 50'000);
-    tap("势力");
-    tap("官职");
-    draws.always(0, 10, 4);
-    tapAndConfirm("自立");
-    tap("罢了");
+    declareIndependence();
 
     playEdited([] {});
 
@@ -98,19 +103,14 @@ TEST_F(FactionSaves, TakingOverARiverLordIsSavedAndPlayedOn) {
 TEST_F(FactionSaves, IndependenceFromALordGivesTheNumberOfAFormerRealmToTheNewOne) {
     startGame(kFounder);
     const int home = player().我的位置;
-    // An edited save: the founder has left his realm to serve 刘璋 at the top of his career.
+    // An edited save: the founder has left his realm to serve 刘璋.
     PlayerData& me = player();
     std::tie(me.势力序号, me.身份体系, me.官职体系) =
         std::tuple(FactionOf::刘璋, Identity::Official, Track::Civil);
-    std::tie(me.官职序号, me.爵位序号, me.钱) = std::tuple(13, 24, 50'000);
     save();
     relaunch();
     load();
-    tap("势力");
-    tap("官职");
-    draws.always(0, 10, 4);
-    tapAndConfirm("自立");
-    tap("罢了");
+    declareIndependence();
 
     playEdited([] {});
 

@@ -263,56 +263,36 @@ std::optional<std::string> firstOutOfItsRange(std::string_view payload) {
     return reader.firstOut;
 }
 
+namespace {
+
+/// Puts these fields of a record back as they were in another.
+template <auto... fields>
+void putBack(SaveManager& record, const SaveManager& sound) {
+    ((record.*fields = sound.*fields), ...);
+}
+
+} // namespace
+
 std::string_view refusingCheck(const SaveManager& refused, const SaveManager& loaded) {
     // Each check between records reads these fields, and the file that loaded held them in a way that
     // passed it: the part that makes the refused record pass once put back is the part at fault.
     using Restore = void (*)(SaveManager&, const SaveManager&);
     constexpr std::array<std::pair<std::string_view, Restore>, 6> kParts{{
-        {"the cities and generals",
-         [](SaveManager& record, const SaveManager& sound) {
-             record.城池列表 = sound.城池列表;
-             record.武将列表 = sound.武将列表;
-         }},
+        {"the cities and generals", putBack<&SaveManager::城池列表, &SaveManager::武将列表>},
         {"the factions",
-         [](SaveManager& record, const SaveManager& sound) {
-             record.势力列表 = sound.势力列表;
-             record.势力序号 = sound.势力序号;
-             record.长江上游控制势力 = sound.长江上游控制势力;
-             record.长江中游控制势力 = sound.长江中游控制势力;
-             record.长江下游控制势力 = sound.长江下游控制势力;
-         }},
-        {"the court",
-         [](SaveManager& record, const SaveManager& sound) {
-             record.外交列表 = sound.外交列表;
-             record.副本列表 = sound.副本列表;
-             record.精通列表 = sound.精通列表;
-             record.国家官职列表 = sound.国家官职列表;
-         }},
+         putBack<&SaveManager::势力列表, &SaveManager::势力序号, &SaveManager::长江上游控制势力,
+                 &SaveManager::长江中游控制势力, &SaveManager::长江下游控制势力>},
+        {"the court", putBack<&SaveManager::外交列表, &SaveManager::副本列表, &SaveManager::精通列表,
+                              &SaveManager::国家官职列表>},
         {"the family",
-         [](SaveManager& record, const SaveManager& sound) {
-             record.家族序号基数 = sound.家族序号基数;
-             record.家族成员列表 = sound.家族成员列表;
-             record.怀孕列表 = sound.怀孕列表;
-         }},
+         putBack<&SaveManager::家族序号基数, &SaveManager::家族成员列表, &SaveManager::怀孕列表>},
         {"the deposits, caravans and loan",
-         [](SaveManager& record, const SaveManager& sound) {
-             record.存款序号基数 = sound.存款序号基数;
-             record.系统钱庄存款列表 = sound.系统钱庄存款列表;
-             record.商业钱庄存款列表 = sound.商业钱庄存款列表;
-             record.商队序号基数 = sound.商队序号基数;
-             record.我的商队列表 = sound.我的商队列表;
-             record.借款抵押农田数 = sound.借款抵押农田数;
-             record.借款剩余还款钱数 = sound.借款剩余还款钱数;
-             record.借款剩余还款天数 = sound.借款剩余还款天数;
-         }},
+         putBack<&SaveManager::存款序号基数, &SaveManager::系统钱庄存款列表, &SaveManager::商业钱庄存款列表,
+                 &SaveManager::商队序号基数, &SaveManager::我的商队列表, &SaveManager::借款抵押农田数,
+                 &SaveManager::借款剩余还款钱数, &SaveManager::借款剩余还款天数>},
         {"the player's place and dates",
-         [](SaveManager& record, const SaveManager& sound) {
-             record.成就列表 = sound.成就列表;
-             record.我的位置 = sound.我的位置;
-             record.月 = sound.月;
-             record.日 = sound.日;
-             record.上次点卯时间 = sound.上次点卯时间;
-         }},
+         putBack<&SaveManager::成就列表, &SaveManager::我的位置, &SaveManager::月, &SaveManager::日,
+                 &SaveManager::上次点卯时间>},
     }};
     for (const auto& [part, restore] : kParts) {
         SaveManager mended = refused;
