@@ -27,7 +27,7 @@ void leaveInPipe(int number) {
 
 } // namespace
 
-EndRequests::EndRequests(const QWindow& window) : window_(window) {
+EndRequests::EndRequests() {
     if (::pipe2(pipe_.data(), O_CLOEXEC | O_NONBLOCK) != 0)
         throw std::runtime_error("there is no pipe for the signals");
     signalPipe = pipe_[1];
@@ -47,7 +47,6 @@ EndRequests::EndRequests(const QWindow& window) : window_(window) {
         previous_[i] = before;
         sigaction(kSignals[i], &action, nullptr);
     }
-    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 EndRequests::~EndRequests() {
@@ -65,6 +64,11 @@ void EndRequests::passOnSignal() const {
         return;
     std::signal(signal_, SIG_DFL);
     std::raise(signal_);
+}
+
+void EndRequests::watch(const QWindow& window) {
+    window_ = &window;
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 void EndRequests::readSignals() {
@@ -85,7 +89,7 @@ bool EndRequests::nativeEventFilter(const QByteArray& eventType, void* message, 
         return false;
     // When Qt destroys the window itself, it lets go of its handle first.
     const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
-    if (window_.handle() && destroyed->window == window_.winId())
+    if (window_ && window_->handle() && destroyed->window == window_->winId())
         QCoreApplication::quit();
     return false;
 }

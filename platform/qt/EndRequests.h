@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <array>
@@ -13,10 +14,11 @@ namespace platform::qt {
 
 /// Ends the event loop, as the quit button does, when the system asks the program to end (a logout, a
 /// shutdown, Ctrl+C) or when the window is destroyed from outside, so that however the game ends it winds
-/// down the same way. There is one at a time.
+/// down the same way. A request that comes before the event loop runs ends it as soon as it starts. There is
+/// one at a time, made before anything sounds.
 class EndRequests : public QAbstractNativeEventFilter {
 public:
-    explicit EndRequests(const QWindow& window);
+    EndRequests();
     ~EndRequests() override;
     EndRequests(const EndRequests&) = delete;
     EndRequests& operator=(const EndRequests&) = delete;
@@ -24,6 +26,8 @@ public:
     /// Once the game has wound down, ends the program by the signal that asked it to end, if one did, so
     /// that whoever started it learns why it ended.
     void passOnSignal() const;
+    /// From now on, the window's destruction from outside asks the game to end.
+    void watch(const QWindow& window);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -32,7 +36,8 @@ private:
 
     void readSignals();
 
-    const QWindow& window_;
+    /// Null until it is watched, and again once it has been destroyed.
+    QPointer<const QWindow> window_;
     /// Its read end, then its write end.
     std::array<int, 2> pipe_{-1, -1};
     std::optional<QSocketNotifier> notifier_;

@@ -8,9 +8,15 @@
 #include <QMediaDevices>
 #include <QSemaphore>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace platform::qt {
@@ -30,6 +36,44 @@ constexpr std::size_t playedOutAfter(qint64 bufferMicroseconds) {
 }
 /// Far longer than a fade and a buffer, for a device that has stopped reading.
 constexpr int kLongestFadeOutMs = 1000;
+
+/// The sound while the program runs, and nothing once `main` has wound it down.
+std::atomic<QtAudio*> sounding = nullptr;
+
+/// Qt and Xlib end the program by `exit(1)` when the X connection is lost, from the main thread or from the
+/// render thread, while the sound thread and the others run on. The libraries' own exit handlers would then
+/// take the sound system away from under the sound thread, and the render thread's exit could wait for ever
+/// on the sound system's lock. So this one, registered once the device has opened and so after the sound
+/// libraries' own, runs before them: it fades the music out as quitting does, and ends the program at once
+/// with the same status, before any library is wound down. Nothing is lost by ending there: a save is whole
+/// on disk once it is written.
+void endAtOnce(int status, void* /*unused*/) {
+    // Registered twice, so that a second thread that calls exit meanwhile stops here instead of running the
+    // handlers behind this one.
+    static std::atomic_flag begun;
+    thread_local bool isMine = false;
+    if (isMine)
+        return;
+    if (begun.test_and_set())
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(1));
+    isMine = true;
+    QtAudio* const audio = sounding.exchange(nullptr);
+    if (!audio)
+        return;
+    audio->fadeOut();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+void endAtOnceOnExit() {
+    static std::once_flag registered;
+    // Unlike atexit, it passes on the status.
+    std::call_once(registered, [] {
+        for (int copy = 0; copy < 2; ++copy)
+            ::on_exit(endAtOnce, nullptr);
+    });
+}
 
 void playScore(Mixer& mixer, const QString& name) {
     QFile file(QStringLiteral(":/Music/%1.score").arg(name));
@@ -92,8 +136,10 @@ class QtAudio::Output : public QObject {
 public:
     void openDevice() {
         device_ = QMediaDevices::defaultAudioOutput();
-        if (!device_.isNull())
-            music_.start(device_, kMusicBufferMicroseconds);
+        if (device_.isNull())
+            return;
+        music_.start(device_, kMusicBufferMicroseconds);
+        endAtOnceOnExit();
     }
 
     /// Calls `whenHeard` once the fade out has played, at once if nothing plays.
@@ -145,7 +191,12 @@ private:
     std::size_t fadedOut_ = 0;
 };
 
+QtAudio::QtAudio() {
+    sounding = this;
+}
+
 QtAudio::~QtAudio() {
+    sounding = nullptr;
     thread_.quit();
     thread_.wait();
 }

@@ -13,10 +13,15 @@ class Mixer;
 namespace platform::qt {
 
 /// Plays through the default sound device, from a thread of its own that the first call starts.
-/// It must be destroyed before the application object.
+/// It must be destroyed before the application object. There is one at a time. If the program is ended by
+/// `exit` while it lives, the music fades out and the program ends at once, before the libraries' own exit
+/// handlers can run.
 class QtAudio : public Audio {
 public:
+    QtAudio();
     ~QtAudio() override;
+    QtAudio(const QtAudio&) = delete;
+    QtAudio& operator=(const QtAudio&) = delete;
 
     void playMusic(AudioClip clip) override;
     void playTap() override;

@@ -19,6 +19,8 @@ int main(int argc, char* argv[]) {
 
     QGuiApplication qt(argc, argv);
     QGuiApplication::setApplicationName("Orvelle");
+    // Before the first note, so that the music of a game ended at any moment fades out.
+    EndRequests endRequests;
 
     QtApplication application;
     QtAudio audio;
@@ -37,7 +39,7 @@ int main(int argc, char* argv[]) {
     timers.runDue();
 
     SceneWindow window;
-    const EndRequests endRequests(window);
+    endRequests.watch(window);
     QObject::connect(&window, &SceneWindow::presented, [&] { timers.rearm(); });
     timers.rearm();
     window.show();

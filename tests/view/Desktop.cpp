@@ -7,6 +7,9 @@
 #include <QtEndian>
 
 #include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -14,29 +17,40 @@ namespace {
 constexpr int kPatienceMs = 120'000;
 constexpr int kGlanceMs = 25;
 
+/// Waits for the server to have carried out a request.
+void check(xcb_connection_t& connection, xcb_void_cookie_t request) {
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(&connection, request), &std::free);
+    if (error)
+        throw std::runtime_error("the X server refused a request");
+}
+
 } // namespace
 
-Desktop::Desktop(QSize size, const QString& characters) {
+Desktop::Desktop(QSize size, const QString& characters) : size_(size), characters_(characters) {
     environment_.insert("PATH", qEnvironmentVariable("PATH"));
     environment_.insert("LANG", "C.UTF-8");
     for (const char* folder : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         environment_.insert(folder, pathOf(""));
-
-    // The server finds a free display, and prints its number when it is ready.
-    const QString shape = QString("%1x%2x24").arg(size.width()).arg(size.height());
-    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", shape, "-dpi", "96", "-fbdir", pathOf(""),
-                           "-nocursor", "-noreset"});
-    while (!server_.canReadLine())
-        if (!server_.waitForReadyRead(kPatienceMs))
-            throw std::runtime_error("Xvfb did not start. " + server_.readAllStandardError().toStdString());
-    environment_.insert("DISPLAY", ':' + QString(server_.readLine().trimmed()));
-    addKeys(characters);
+    startServer();
 }
 
 Desktop::~Desktop() {
     kill();
     server_.terminate();
     server_.waitForFinished(kPatienceMs);
+}
+
+void Desktop::startServer() {
+    // The server finds a free display, and prints its number when it is ready.
+    const QString shape = QString("%1x%2x24").arg(size_.width()).arg(size_.height());
+    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", shape, "-dpi", "96", "-fbdir", pathOf(""),
+                           "-nocursor", "-noreset"});
+    while (!server_.canReadLine())
+        if (!server_.waitForReadyRead(kPatienceMs))
+            throw std::runtime_error("Xvfb did not start. " + server_.readAllStandardError().toStdString());
+    environment_.insert("DISPLAY", ':' + QString(server_.readLine().trimmed()));
+    addKeys(characters_);
 }
 
 /// Otherwise xdotool borrows a key for a moment, and a slow program reads it after it was given back.
@@ -54,15 +68,49 @@ void Desktop::addKeys(const QString& characters) {
             keys + "}; };");
 }
 
-void Desktop::launch() {
-    program_.setProcessEnvironment(environment_);
-    program_.setStandardErrorFile(pathOf("complaints"), QIODevice::Append);
-    program_.start(ORVELLE_PROGRAM, {});
+void Desktop::launch(ProgramStart how) {
+    start(how);
+    if (!how.awaitsWindow)
+        return;
     waitUntil("the window", [&] {
         window_ = run("xdotool", {"search", "--onlyvisible", "--name", "Orvelle"}).trimmed();
         return !window_.isEmpty();
     });
     run("xdotool", {"windowmove", window_, "0", "0", "windowfocus", "--sync", window_});
+}
+
+void Desktop::start(ProgramStart how) {
+    program_.setProcessEnvironment(environment_);
+    program_.setStandardErrorFile(pathOf("complaints"), QIODevice::Append);
+    program_.setChildProcessModifier([how] {
+        if (how.ignoresHangUp)
+            std::signal(SIGHUP, SIG_IGN);
+    });
+    program_.start(ORVELLE_PROGRAM, {});
+    if (!program_.waitForStarted(kPatienceMs))
+        throw std::runtime_error("the program did not start");
+}
+
+void Desktop::startAndDestroyTheWindowAsItMaps() {
+    // A client of its own watches the screen's top windows, which shows a map sooner than asking in turn.
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> watcher(
+        xcb_connect(qPrintable(environment_.value("DISPLAY")), nullptr), &xcb_disconnect);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(watcher.get())).data->root;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    check(*watcher, xcb_change_window_attributes_checked(watcher.get(), root, XCB_CW_EVENT_MASK, &mask));
+    start({});
+    for (;;) {
+        const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
+            xcb_wait_for_event(watcher.get()), &std::free);
+        if (!event)
+            throw std::runtime_error("the X server went away");
+        if ((event->response_type & 0x7F) != XCB_MAP_NOTIFY)
+            continue;
+        const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
+        // Checked, so that the window is gone when this returns.
+        check(*watcher, xcb_destroy_window_checked(watcher.get(), map->window));
+        return;
+    }
 }
 
 void Desktop::kill() {
@@ -78,13 +126,24 @@ void Desktop::actOnWindow(const QString& command) {
     run("xdotool", {command, window_});
 }
 
-void Desktop::awaitEnd() {
+void Desktop::killServer() {
+    server_.kill();
+    server_.waitForFinished(kPatienceMs);
+}
+
+std::chrono::milliseconds Desktop::awaitEnd() {
+    const QDeadlineTimer deadline(kPatienceMs);
     if (program_.state() != QProcess::NotRunning && !program_.waitForFinished(kPatienceMs))
         throw std::runtime_error("the program did not end. It said:\n" + complaints());
+    return std::chrono::milliseconds(kPatienceMs - deadline.remainingTime());
 }
 
 int Desktop::endingSignal() const {
     return program_.exitStatus() == QProcess::CrashExit ? program_.exitCode() : 0;
+}
+
+int Desktop::exitStatus() const {
+    return program_.exitStatus() == QProcess::NormalExit ? program_.exitCode() : -1;
 }
 
 void Desktop::hearThrough(const QString& soundServer) {

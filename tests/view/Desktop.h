@@ -5,7 +5,15 @@
 #include <QImage>
 #include <QProcess>
 
+#include <chrono>
 #include <functional>
+
+struct ProgramStart {
+    /// Or returns at once.
+    bool awaitsWindow = true;
+    /// As under nohup.
+    bool ignoresHangUp = false;
+};
 
 /// An X server of its own with a mouse and a keyboard, and a home in which to run the built program.
 class Desktop {
@@ -15,16 +23,24 @@ public:
     ~Desktop();
 
     /// Starts the program, and gives its window the whole screen and the keyboard.
-    void launch();
+    void launch(ProgramStart how = {});
+    /// Starts the program and destroys its window the instant that it maps.
+    void startAndDestroyTheWindowAsItMaps();
     /// SIGKILL.
     void kill();
     void signal(int number);
-    /// Runs an xdotool command on the program's window: windowunmap, windowmap, windowclose...
+    /// Runs an xdotool command on the program's window: windowunmap, windowmap, windowclose, windowkill...
     void actOnWindow(const QString& command);
-    /// Waits for the program to end by itself. Throws if it takes minutes.
-    void awaitEnd();
+    /// Kills the X server.
+    void killServer();
+    /// Starts a new one, once the last has been killed.
+    void startServer();
+    /// Waits for the program to end by itself, and gives how long it took. Throws if it takes minutes.
+    std::chrono::milliseconds awaitEnd();
     /// The signal that ended the program, or 0 if it ended by itself.
     int endingSignal() const;
+    /// The status that the program ended with, if it ended by itself.
+    int exitStatus() const;
     /// The sound server that the program will play through; by default it has none.
     void hearThrough(const QString& soundServer);
     std::string dataFolder() const;
@@ -44,7 +60,10 @@ private:
     /// Runs a tool to its end, and gives what it printed.
     QString run(const QString& tool, const QStringList& arguments, const QString& input = {});
     void addKeys(const QString& characters);
+    void start(ProgramStart how);
 
+    QSize size_;
+    QString characters_;
     TemporaryFolder home_;
     QProcessEnvironment environment_;
     QProcess server_;

@@ -47,7 +47,8 @@ public:
         recorder_.setProcessEnvironment(environment());
         recorder_.setStandardOutputFile(pathOf("heard"));
         recorder_.start("parec", {"--device=null.monitor", "--raw", "--format=s16le",
-                                  QString("--rate=%1").arg(platform::kSampleRate), "--channels=1"});
+                                  QString("--rate=%1").arg(platform::kSampleRate), "--channels=1",
+                                  "--latency-msec=10"});
         if (!recorder_.waitForStarted(kPatienceMs))
             throw std::runtime_error("parec did not start");
     }
@@ -157,25 +158,45 @@ protected:
         });
     }
 
-    /// Launches the program, lets its music play, ends it by `end`, and checks that the music was faded out
-    /// rather than cut off in the middle of a note.
-    void endWithMusicPlaying(const std::function<void()>& end) {
-        desktop.hearThrough(sound_.emplace().address());
-        desktop.launch();
-        awaitMusic();
+    /// The program will play through a sound server of its own.
+    void listen() {
+        if (!sound_)
+            desktop.hearThrough(sound_.emplace().address());
+    }
+
+    /// Starts the program, lets its music play, ends it by `end`, and checks that the music was faded out
+    /// rather than cut off in the middle of a note. Gives how long the program took to end after `end`.
+    std::chrono::milliseconds endWithMusicPlaying(const std::function<void()>& end, ProgramStart how = {}) {
+        listen();
+        const std::size_t before = sound().heard().size();
+        desktop.launch(how);
+        awaitMusic(before);
         end();
-        desktop.awaitEnd();
+        const std::chrono::milliseconds took = desktop.awaitEnd();
+        expectFadedOut(before + kMoment);
+        return took;
+    }
+
+    /// Checks that more than `samples` have been heard, and that the sound after them ends in a fade rather
+    /// than in the middle of a note.
+    void expectFadedOut(std::size_t samples) {
         // Whatever the server still had in hand has come through by now.
         std::this_thread::sleep_for(500ms);
-
         const std::vector<std::int16_t> heard = sound().heard();
         const auto lastSound =
             std::ranges::find_if(heard.rbegin(), heard.rend(), [](int sample) { return sample != 0; });
         const auto soundEnds = static_cast<std::size_t>(heard.rend() - lastSound);
         constexpr std::size_t kLast5ms = platform::kSampleRate / 200;
-        ASSERT_GT(soundEnds, kMoment);
+        ASSERT_GT(soundEnds, samples + kLast5ms);
         // A note that is cut still stands at a fifth of full scale there; a fade has almost come to nothing.
         EXPECT_LT(peakOf(std::span(heard).first(soundEnds).last(kLast5ms)), 32768 / 50);
+    }
+
+    /// Only a program that ends by itself meets the leak checker, which finds what the system's sound and
+    /// message libraries keep to the end: only errors count here.
+    void expectNoErrorsFound() {
+        EXPECT_THAT(desktop.complaints(),
+                    AllOf(Not(HasSubstr("ERROR: AddressSanitizer")), Not(HasSubstr("runtime error"))));
     }
 
     Desktop desktop{platform::qt::SceneWindow::kDesignSize, "诸葛亮孔明"};
@@ -221,10 +242,7 @@ TEST_F(ProgramTest, AKilledGameGoesOnFromItsAutoSave) {
 
 TEST_F(ProgramTest, QuittingFadesTheMusicOutRatherThanCuttingANote) {
     endWithMusicPlaying([&] { tap("退出"); });
-    // Only a program that ends by itself meets the leak checker, which finds what the system's sound and
-    // message libraries keep to the end: only errors count here.
-    EXPECT_THAT(desktop.complaints(),
-                AllOf(Not(HasSubstr("ERROR: AddressSanitizer")), Not(HasSubstr("runtime error"))));
+    expectNoErrorsFound();
 }
 
 /// A logout, a shutdown and Ctrl+C.
@@ -248,12 +266,81 @@ TEST_F(ProgramTest, AWindowDestroyedFromOutsideEndsTheGameButAHiddenOneGoesOn) {
         // Long past a fade.
         awaitMusic(sound().heard().size() + platform::kSampleRate);
         desktop.actOnWindow("windowmap");
-        // The software renderer falls over a frame whose window is destroyed while it is drawn.
+        // So that the window closed is one that is shown again.
         desktop.waitUntil("the window to be drawn again",
                           [&] { return looksAlike(desktop.screen(), shown); });
         desktop.actOnWindow("windowclose");
     });
     EXPECT_EQ(desktop.endingSignal(), 0);
 }
+
+TEST_F(ProgramTest, AWindowDestroyedTheInstantThatItMapsEndsTheGameAsQuittingDoes) {
+    // Each a fresh program: the renderer's first frame meets a window that is already gone.
+    for (int round = 0; round < 6 && !HasFailure(); ++round) {
+        SCOPED_TRACE(join("round ", round));
+        desktop.startAndDestroyTheWindowAsItMaps();
+        desktop.awaitEnd();
+        EXPECT_EQ(desktop.exitStatus(), 0) << desktop.complaints();
+    }
+    expectNoErrorsFound();
+}
+
+TEST_F(ProgramTest, ASignalAsTheFirstNotesPlayFadesThemOut) {
+    listen();
+    for (int round = 0; round < 4 && !HasFailure(); ++round) {
+        SCOPED_TRACE(join("round ", round));
+        const std::size_t before = sound().heard().size();
+        desktop.launch({.awaitsWindow = false});
+        desktop.waitUntil("the music to begin", [&] {
+            const std::vector<std::int16_t> heard = sound().heard();
+            return std::ranges::any_of(std::span(heard).subspan(std::min(before, heard.size())),
+                                       [](int sample) { return sample != 0; });
+        });
+        desktop.signal(SIGTERM);
+        desktop.awaitEnd();
+        EXPECT_EQ(desktop.endingSignal(), SIGTERM);
+        expectFadedOut(before);
+    }
+}
+
+TEST_F(ProgramTest, AGameStartedToOutliveItsTerminalOutlivesAHangUp) {
+    endWithMusicPlaying(
+        [&] {
+            desktop.signal(SIGHUP);
+            awaitMusic(sound().heard().size() + platform::kSampleRate);
+            desktop.signal(SIGTERM);
+        },
+        {.awaitsWindow = true, .ignoresHangUp = true});
+    EXPECT_EQ(desktop.endingSignal(), SIGTERM);
+}
+
+/// However the connection to the X server is lost: the game's client killed by the server, as at a logout or
+/// by xkill, or the server gone.
+enum class Loss { ClientKilled, ServerGone };
+
+class ProgramLostConnectionTest : public ProgramTest, public testing::WithParamInterface<Loss> {};
+
+TEST_P(ProgramLostConnectionTest, EndsTheGameWithoutACrashOrAHangAndFadesTheMusic) {
+    // Each a fresh program, as often as it takes to meet a fault that comes one time in five.
+    for (int round = 0; round < 14 && !HasFailure(); ++round) {
+        SCOPED_TRACE(join("round ", round));
+        const std::chrono::milliseconds took = endWithMusicPlaying([&] {
+            if (GetParam() == Loss::ClientKilled)
+                desktop.actOnWindow("windowkill");
+            else
+                desktop.killServer();
+        });
+        EXPECT_EQ(desktop.exitStatus(), 1) << desktop.complaints();
+        EXPECT_LT(took, 2s);
+        if (GetParam() == Loss::ServerGone)
+            desktop.startServer();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, ProgramLostConnectionTest,
+                         testing::Values(Loss::ClientKilled, Loss::ServerGone),
+                         [](const testing::TestParamInfo<Loss>& loss) {
+                             return loss.param == Loss::ClientKilled ? "ClientKilled" : "ServerGone";
+                         });
 
 } // namespace
