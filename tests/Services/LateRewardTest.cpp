@@ -20,6 +20,8 @@ using Steps = std::function<void(TestPlayer&)>;
 /// A video asked for in one game, whose reward the service confirms late or twice.
 struct LateReward {
     const char* name;
+    /// What the video asked for pays, and what the game waits for until it is delivered.
+    Reward reward;
     Character character;
     /// The game that is loaded before the late reward: by default this one, saved after `prepare`.
     std::optional<Character> loaded;
@@ -47,8 +49,9 @@ void dieOfIllness(TestPlayer& me) {
 }
 
 /// Each of the three offers, accepted with the last one left, loaded where none is.
-LateReward supplies(const char* name, int month, int day) {
+LateReward supplies(const char* name, Reward reward, int month, int day) {
     return {name,
+            reward,
             kCommoner,
             {},
             [](TestPlayer&) { RewardManager::Instance->剩余主动弹出广告次数 = 1; },
@@ -78,6 +81,7 @@ Steps askAtTheSiege(const char* offer) {
 
 const LateReward kRewards[]{
     {"revival",
+     Reward::Revival,
      kCommoner,
      {},
      [](TestPlayer&) { player().健康值 = 70; },
@@ -88,6 +92,7 @@ const LateReward kRewards[]{
      },
      [] { return join(player().健康值, " ", player().心情值, " ", player().我的位置); }},
     {"healing",
+     Reward::Healing,
      kCommoner,
      {},
      [](TestPlayer&) { player().健康值 = 10; },
@@ -99,6 +104,7 @@ const LateReward kRewards[]{
      },
      [] { return join(player().健康值); }},
     {"lucky box",
+     Reward::LuckyBox,
      kCommoner,
      {},
      [](TestPlayer&) { ShopManager::Instance->免费抽奖次数 = 1; },
@@ -109,6 +115,7 @@ const LateReward kRewards[]{
      },
      [] { return join(ShopManager::Instance->免费抽奖次数); }},
     {"ransom",
+     Reward::Ransom,
      kCommoner,
      {},
      [](TestPlayer&) {
@@ -129,6 +136,7 @@ const LateReward kRewards[]{
      },
      [] { return join(static_cast<int>(MaoYiManager::Instance->我的商队列表.back().状态)); }},
     {"double roll-call",
+     Reward::DoubleRollCall,
      kCommoner,
      {},
      [](TestPlayer& me) {
@@ -141,10 +149,11 @@ const LateReward kRewards[]{
          me.tap("双倍奖励");
      },
      [] { return join(player().钱, " ", QianDaoManager::Instance->点卯次数); }},
-    supplies("money supply", 5, 15),
-    supplies("grain supply", 9, 15),
-    supplies("new year's supply", 1, 1),
+    supplies("money supply", Reward::MoneySupply, 5, 15),
+    supplies("grain supply", Reward::GrainSupply, 9, 15),
+    supplies("new year's supply", Reward::NewYearSupply, 1, 1),
     {"caravan trip",
+     Reward::CaravanTrip,
      kCommoner,
      {},
      [](TestPlayer&) { MaoYiManager::Instance->贸易获批出行次数 = 0; },
@@ -156,6 +165,7 @@ const LateReward kRewards[]{
      },
      [] { return join(MaoYiManager::Instance->贸易获批出行次数); }},
     {"journey",
+     Reward::SkipJourney,
      kCommoner,
      {},
      [](TestPlayer&) {},
@@ -172,6 +182,7 @@ const LateReward kRewards[]{
                      XingDongManager::Instance->到达时间倒计时);
      }},
     {"muster",
+     Reward::Muster,
      kFounder,
      {},
      [](TestPlayer&) {},
@@ -183,13 +194,14 @@ const LateReward kRewards[]{
                      std::ssize(GameUIManager::Instance->系统画布.children()));
      }},
     {"scouting",
+     Reward::Scouting,
      kFounder,
      {},
      [](TestPlayer&) {},
      noChange,
      askAtTheSiege("刺探军情"),
      [] { return join(std::ssize(GameUIManager::Instance->系统画布.children())); }},
-    {"authority", kFounder, kCommoner, [](TestPlayer&) {}, noChange,
+    {"authority", Reward::Authority, kFounder, kCommoner, [](TestPlayer&) {}, noChange,
      [](TestPlayer& me) {
          player().统治权 = 60;
          me.run(&SuiJiShiJianManager::事件13_补充统治权);
@@ -197,6 +209,7 @@ const LateReward kRewards[]{
      },
      [] { return join(player().统治权); }},
     {"double speed",
+     Reward::DoubleSpeed,
      kCommoner,
      {},
      [](TestPlayer&) {},
@@ -207,6 +220,7 @@ const LateReward kRewards[]{
      },
      [] { return std::string(TimeManager::Instance->是否拥有倍速 ? "yes" : "no"); }},
     {"city name",
+     Reward::CityName,
      kFounder,
      {},
      [](TestPlayer&) {},
@@ -221,7 +235,7 @@ const LateReward kRewards[]{
      },
      [] { return findCity(kRenamedCity)->城池名称; }},
     // The loaded game's player has since become a lord.
-    {"defection", kOfficial, kFounder, [](TestPlayer&) {}, noChange,
+    {"defection", Reward::Defection, kOfficial, kFounder, [](TestPlayer&) {}, noChange,
      [](TestPlayer& me) {
          me.tap("角色");
          me.choose("刘璋");
@@ -231,6 +245,7 @@ const LateReward kRewards[]{
          return join(player().势力序号, " ", player().我的位置, " ", static_cast<int>(player().身份体系));
      }},
     {"state name",
+     Reward::StateName,
      kFounder,
      {},
      [](TestPlayer&) {},
@@ -264,15 +279,19 @@ protected:
         reward.change(record);
         ASSERT_TRUE(platform::storage::replace(CunDangManager::pathOf(kLoadedSlot), record.toBytes()));
         if (reward.loaded) {
-            relaunch();
+            // The same service on the same phone: a launch does not change when it confirms.
+            relaunch(
+                [late = phone().mediation.confirmsLate](Phone& next) { next.mediation.confirmsLate = late; });
             startGame(reward.character);
             reward.prepare(*this);
         }
         reward.ask(*this);
+        ASSERT_EQ(RewardManager::Instance->奖励ID, reward.reward) << "the video asked for";
     }
 
-    /// As the service would, once the player has gone on.
-    void confirmAgain() {
+    /// As the service would, once the player has gone on, while the game waits for `pending`.
+    void confirmAgain(Reward pending) {
+        ASSERT_EQ(RewardManager::Instance->奖励ID, pending) << "what waits for the confirmation";
         const std::string before = GetParam().watched();
         run([this] { phone().mediation.confirmReward(); });
         EXPECT_EQ(GetParam().watched(), before);
@@ -320,7 +339,7 @@ TEST_P(LateRewards, PayNothingInTheGameLoadedSince) {
     dismissNotices();
     load(kLoadedSlot);
     dismissNotices();
-    confirmAgain();
+    confirmAgain(GetParam().reward);
     expectSavedGameToLoad(kLoadedSlot);
 }
 
@@ -330,7 +349,7 @@ TEST_P(LateRewards, PayOnceWhenConfirmedTwice) {
     watchVideo();
     wait(1s);
     EXPECT_NE(GetParam().watched(), before) << "the first confirmation pays";
-    confirmAgain();
+    confirmAgain(Reward::None);
     expectSavedGameToLoad(1);
 }
 
