@@ -263,6 +263,10 @@ const LateReward kRewards[]{
 
 constexpr int kLoadedSlot = 2;
 
+const LateReward& kind(std::string_view name) {
+    return *std::ranges::find(kRewards, name, &LateReward::name);
+}
+
 class LateRewards : public GameTest, public testing::WithParamInterface<LateReward> {
 protected:
     LateRewards() {
@@ -351,6 +355,37 @@ TEST_P(LateRewards, PayOnceWhenConfirmedTwice) {
     EXPECT_NE(GetParam().watched(), before) << "the first confirmation pays";
     confirmAgain(Reward::None);
     expectSavedGameToLoad(1);
+}
+
+/// A service that confirms every video late, once the player has gone on.
+class LateConfirmations : public GameTest {
+protected:
+    LateConfirmations() { phone().mediation.confirmsLate = true; }
+
+    /// From the start screen to the request's video, which closes without its reward.
+    void watchUnpaid(const LateReward& reward) {
+        startGame(reward.character);
+        reward.prepare(*this);
+        reward.ask(*this);
+        watchVideo();
+    }
+
+    void confirm() {
+        run([this] { phone().mediation.confirmReward(); });
+    }
+};
+
+TEST_F(LateConfirmations, PayOnceWhileTheRequestStands) {
+    watchUnpaid(kind("healing"));
+    EXPECT_EQ(player().健康值, 10);
+    backOut();
+    confirm();
+    // The 10 left and the treatment's 50.
+    EXPECT_EQ(player().健康值, 60);
+    EXPECT_THAT(toasts(), ElementsAre("观看完毕，健康值+50！"));
+    confirm();
+    EXPECT_EQ(player().健康值, 60);
+    EXPECT_THAT(toasts(), IsEmpty());
 }
 
 /// The two cards that wait for their video pay it only while they wait: a confirmation that comes once the
