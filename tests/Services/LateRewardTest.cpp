@@ -263,6 +263,14 @@ const LateReward kRewards[]{
 
 constexpr int kLoadedSlot = 2;
 
+/// A case's name, as a test's name may hold it.
+template <class Case>
+std::string nameOf(const testing::TestParamInfo<Case>& each) {
+    std::string name = each.param.name;
+    std::erase_if(name, [](unsigned char letter) { return !std::isalnum(letter); });
+    return name;
+}
+
 const LateReward& kind(std::string_view name) {
     return *std::ranges::find(kRewards, name, &LateReward::name);
 }
@@ -388,6 +396,42 @@ TEST_F(LateConfirmations, PayOnceWhileTheRequestStands) {
     EXPECT_THAT(toasts(), IsEmpty());
 }
 
+/// A request asked again while its first video waits for the reward: the confirmation that comes under the
+/// second prompt pays the first video, and the prompt's 确定 then plays no video whose reward would be
+/// refused.
+struct AskedAgain {
+    const char* name;
+    /// The request whose video waits.
+    const char* waiting;
+    /// What asks again, up to the prompt.
+    const char* again;
+};
+
+constexpr std::array<AskedAgain, 5> kAskedAgain{{
+    {"double speed", "double speed", "获取倍速"},
+    {"ransom", "ransom", "免费救出"},
+    {"defection", "defection", "投奔"},
+    // A free muster ends the request that both of the siege's videos need.
+    {"scouting", "muster", "刺探军情"},
+    {"muster", "muster", "免费调集"},
+}};
+
+class SecondPrompts : public LateConfirmations, public testing::WithParamInterface<AskedAgain> {};
+
+TEST_P(SecondPrompts, PlayNoVideoOnceTheFirstHasPaid) {
+    const LateReward& waiting = kind(GetParam().waiting);
+    watchUnpaid(waiting);
+    const std::string unpaid = waiting.watched();
+    tap(GetParam().again);
+    ASSERT_THAT(question(), Not(IsEmpty()));
+    confirm();
+    tap("确定");
+    EXPECT_FALSE(canTap("放弃奖励")) << "a video plays";
+    EXPECT_NE(waiting.watched(), unpaid) << "the confirmation pays";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, SecondPrompts, testing::ValuesIn(kAskedAgain), nameOf<AskedAgain>);
+
 /// The two cards that wait for their video pay it only while they wait: a confirmation that comes once the
 /// card has been answered otherwise neither pays nor closes the card that is open by then.
 class CardsAnsweredOtherwise : public GameTest {
@@ -430,11 +474,6 @@ TEST_F(CardsAnsweredOtherwise, TheRollCallIsNotPaidTwiceOnceAnsweredPlainly) {
     EXPECT_EQ(player().钱, paidOnce);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, LateRewards, testing::ValuesIn(kRewards),
-                         [](const testing::TestParamInfo<LateReward>& each) {
-                             std::string name = each.param.name;
-                             std::erase_if(name, [](unsigned char letter) { return !std::isalnum(letter); });
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EachKind, LateRewards, testing::ValuesIn(kRewards), nameOf<LateReward>);
 
 } // namespace
