@@ -378,7 +378,9 @@ protected:
         watchVideo();
     }
 
-    void confirm() {
+    /// While the game waits for `pending`.
+    void confirm(Reward pending) {
+        ASSERT_EQ(RewardManager::Instance->奖励ID, pending) << "what waits for the confirmation";
         run([this] { phone().mediation.confirmReward(); });
     }
 };
@@ -387,11 +389,11 @@ TEST_F(LateConfirmations, PayOnceWhileTheRequestStands) {
     watchUnpaid(kind("healing"));
     EXPECT_EQ(player().健康值, 10);
     backOut();
-    confirm();
+    confirm(Reward::Healing);
     // The 10 left and the treatment's 50.
     EXPECT_EQ(player().健康值, 60);
     EXPECT_THAT(toasts(), ElementsAre("观看完毕，健康值+50！"));
-    confirm();
+    confirm(Reward::None);
     EXPECT_EQ(player().健康值, 60);
     EXPECT_THAT(toasts(), IsEmpty());
 }
@@ -424,13 +426,27 @@ TEST_P(SecondPrompts, PlayNoVideoOnceTheFirstHasPaid) {
     const std::string unpaid = waiting.watched();
     tap(GetParam().again);
     ASSERT_THAT(question(), Not(IsEmpty()));
-    confirm();
+    confirm(waiting.reward);
     tap("确定");
     EXPECT_FALSE(canTap("放弃奖励")) << "a video plays";
     EXPECT_NE(waiting.watched(), unpaid) << "the confirmation pays";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRequest, SecondPrompts, testing::ValuesIn(kAskedAgain), nameOf<AskedAgain>);
+
+/// The player has paid for the muster while the free one's video waited: its reward neither opens the muster
+/// again nor asks to leave the one that was paid for.
+TEST_F(LateConfirmations, AFreeMusterIsNotPaidOverOnePaidFor) {
+    watchUnpaid(kind("muster"));
+    playerFaction()->钱 = 1'000'000;
+    tapAndConfirm("调集兵将");
+    // Less the fee of 800,000.
+    EXPECT_EQ(playerFaction()->钱, 200'000);
+    confirm(Reward::Muster);
+    EXPECT_THAT(question(), IsEmpty()) << "as if to leave the muster";
+    EXPECT_TRUE(canTap("从各城调兵"));
+    EXPECT_EQ(playerFaction()->钱, 200'000);
+}
 
 /// The two cards that wait for their video pay it only while they wait: a confirmation that comes once the
 /// card has been answered otherwise neither pays nor closes the card that is open by then.
