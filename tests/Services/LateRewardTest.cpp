@@ -20,6 +20,8 @@ using Steps = std::function<void(TestPlayer&)>;
 /// A video asked for in one game, whose reward the service confirms late or twice.
 struct LateReward {
     const char* name;
+    /// What the video asked for pays, and what the game waits for until it is delivered.
+    Reward reward;
     Character character;
     /// The game that is loaded before the late reward: by default this one, saved after `prepare`.
     std::optional<Character> loaded;
@@ -47,8 +49,9 @@ void dieOfIllness(TestPlayer& me) {
 }
 
 /// Each of the three offers, accepted with the last one left, loaded where none is.
-LateReward supplies(const char* name, int month, int day) {
+LateReward supplies(const char* name, Reward reward, int month, int day) {
     return {name,
+            reward,
             kCommoner,
             {},
             [](TestPlayer&) { RewardManager::Instance->剩余主动弹出广告次数 = 1; },
@@ -78,6 +81,7 @@ Steps askAtTheSiege(const char* offer) {
 
 const LateReward kRewards[]{
     {"revival",
+     Reward::Revival,
      kCommoner,
      {},
      [](TestPlayer&) { player().健康值 = 70; },
@@ -88,6 +92,7 @@ const LateReward kRewards[]{
      },
      [] { return join(player().健康值, " ", player().心情值, " ", player().我的位置); }},
     {"healing",
+     Reward::Healing,
      kCommoner,
      {},
      [](TestPlayer&) { player().健康值 = 10; },
@@ -99,6 +104,7 @@ const LateReward kRewards[]{
      },
      [] { return join(player().健康值); }},
     {"lucky box",
+     Reward::LuckyBox,
      kCommoner,
      {},
      [](TestPlayer&) { ShopManager::Instance->免费抽奖次数 = 1; },
@@ -109,6 +115,7 @@ const LateReward kRewards[]{
      },
      [] { return join(ShopManager::Instance->免费抽奖次数); }},
     {"ransom",
+     Reward::Ransom,
      kCommoner,
      {},
      [](TestPlayer&) {
@@ -129,6 +136,7 @@ const LateReward kRewards[]{
      },
      [] { return join(static_cast<int>(MaoYiManager::Instance->我的商队列表.back().状态)); }},
     {"double roll-call",
+     Reward::DoubleRollCall,
      kCommoner,
      {},
      [](TestPlayer& me) {
@@ -141,10 +149,11 @@ const LateReward kRewards[]{
          me.tap("双倍奖励");
      },
      [] { return join(player().钱, " ", QianDaoManager::Instance->点卯次数); }},
-    supplies("money supply", 5, 15),
-    supplies("grain supply", 9, 15),
-    supplies("new year's supply", 1, 1),
+    supplies("money supply", Reward::MoneySupply, 5, 15),
+    supplies("grain supply", Reward::GrainSupply, 9, 15),
+    supplies("new year's supply", Reward::NewYearSupply, 1, 1),
     {"caravan trip",
+     Reward::CaravanTrip,
      kCommoner,
      {},
      [](TestPlayer&) { MaoYiManager::Instance->贸易获批出行次数 = 0; },
@@ -156,6 +165,7 @@ const LateReward kRewards[]{
      },
      [] { return join(MaoYiManager::Instance->贸易获批出行次数); }},
     {"journey",
+     Reward::SkipJourney,
      kCommoner,
      {},
      [](TestPlayer&) {},
@@ -172,6 +182,7 @@ const LateReward kRewards[]{
                      XingDongManager::Instance->到达时间倒计时);
      }},
     {"muster",
+     Reward::Muster,
      kFounder,
      {},
      [](TestPlayer&) {},
@@ -183,13 +194,14 @@ const LateReward kRewards[]{
                      std::ssize(GameUIManager::Instance->系统画布.children()));
      }},
     {"scouting",
+     Reward::Scouting,
      kFounder,
      {},
      [](TestPlayer&) {},
      noChange,
      askAtTheSiege("刺探军情"),
      [] { return join(std::ssize(GameUIManager::Instance->系统画布.children())); }},
-    {"authority", kFounder, kCommoner, [](TestPlayer&) {}, noChange,
+    {"authority", Reward::Authority, kFounder, kCommoner, [](TestPlayer&) {}, noChange,
      [](TestPlayer& me) {
          player().统治权 = 60;
          me.run(&SuiJiShiJianManager::事件13_补充统治权);
@@ -197,6 +209,7 @@ const LateReward kRewards[]{
      },
      [] { return join(player().统治权); }},
     {"double speed",
+     Reward::DoubleSpeed,
      kCommoner,
      {},
      [](TestPlayer&) {},
@@ -207,6 +220,7 @@ const LateReward kRewards[]{
      },
      [] { return std::string(TimeManager::Instance->是否拥有倍速 ? "yes" : "no"); }},
     {"city name",
+     Reward::CityName,
      kFounder,
      {},
      [](TestPlayer&) {},
@@ -221,7 +235,7 @@ const LateReward kRewards[]{
      },
      [] { return findCity(kRenamedCity)->城池名称; }},
     // The loaded game's player has since become a lord.
-    {"defection", kOfficial, kFounder, [](TestPlayer&) {}, noChange,
+    {"defection", Reward::Defection, kOfficial, kFounder, [](TestPlayer&) {}, noChange,
      [](TestPlayer& me) {
          me.tap("角色");
          me.choose("刘璋");
@@ -231,6 +245,7 @@ const LateReward kRewards[]{
          return join(player().势力序号, " ", player().我的位置, " ", static_cast<int>(player().身份体系));
      }},
     {"state name",
+     Reward::StateName,
      kFounder,
      {},
      [](TestPlayer&) {},
@@ -248,6 +263,18 @@ const LateReward kRewards[]{
 
 constexpr int kLoadedSlot = 2;
 
+/// A case's name, as a test's name may hold it.
+template <class Case>
+std::string nameOf(const testing::TestParamInfo<Case>& each) {
+    std::string name = each.param.name;
+    std::erase_if(name, [](unsigned char letter) { return !std::isalnum(letter); });
+    return name;
+}
+
+const LateReward& kind(std::string_view name) {
+    return *std::ranges::find(kRewards, name, &LateReward::name);
+}
+
 class LateRewards : public GameTest, public testing::WithParamInterface<LateReward> {
 protected:
     LateRewards() {
@@ -264,15 +291,19 @@ protected:
         reward.change(record);
         ASSERT_TRUE(platform::storage::replace(CunDangManager::pathOf(kLoadedSlot), record.toBytes()));
         if (reward.loaded) {
-            relaunch();
+            // The same service on the same phone: a launch does not change when it confirms.
+            relaunch(
+                [late = phone().mediation.confirmsLate](Phone& next) { next.mediation.confirmsLate = late; });
             startGame(reward.character);
             reward.prepare(*this);
         }
         reward.ask(*this);
+        ASSERT_EQ(RewardManager::Instance->奖励ID, reward.reward) << "the video asked for";
     }
 
-    /// As the service would, once the player has gone on.
-    void confirmAgain() {
+    /// As the service would, once the player has gone on, while the game waits for `pending`.
+    void confirmAgain(Reward pending) {
+        ASSERT_EQ(RewardManager::Instance->奖励ID, pending) << "what waits for the confirmation";
         const std::string before = GetParam().watched();
         run([this] { phone().mediation.confirmReward(); });
         EXPECT_EQ(GetParam().watched(), before);
@@ -320,7 +351,7 @@ TEST_P(LateRewards, PayNothingInTheGameLoadedSince) {
     dismissNotices();
     load(kLoadedSlot);
     dismissNotices();
-    confirmAgain();
+    confirmAgain(GetParam().reward);
     expectSavedGameToLoad(kLoadedSlot);
 }
 
@@ -330,8 +361,91 @@ TEST_P(LateRewards, PayOnceWhenConfirmedTwice) {
     watchVideo();
     wait(1s);
     EXPECT_NE(GetParam().watched(), before) << "the first confirmation pays";
-    confirmAgain();
+    confirmAgain(Reward::None);
     expectSavedGameToLoad(1);
+}
+
+/// A service that confirms every video late, once the player has gone on.
+class LateConfirmations : public GameTest {
+protected:
+    LateConfirmations() { phone().mediation.confirmsLate = true; }
+
+    /// From the start screen to the request's video, which closes without its reward.
+    void watchUnpaid(const LateReward& reward) {
+        startGame(reward.character);
+        reward.prepare(*this);
+        reward.ask(*this);
+        watchVideo();
+    }
+
+    /// While the game waits for `pending`.
+    void confirm(Reward pending) {
+        ASSERT_EQ(RewardManager::Instance->奖励ID, pending) << "what waits for the confirmation";
+        run([this] { phone().mediation.confirmReward(); });
+    }
+};
+
+TEST_F(LateConfirmations, PayOnceWhileTheRequestStands) {
+    watchUnpaid(kind("healing"));
+    EXPECT_EQ(player().健康值, 10);
+    backOut();
+    confirm(Reward::Healing);
+    // The 10 left and the treatment's 50.
+    EXPECT_EQ(player().健康值, 60);
+    EXPECT_THAT(toasts(), ElementsAre("观看完毕，健康值+50！"));
+    confirm(Reward::None);
+    EXPECT_EQ(player().健康值, 60);
+    EXPECT_THAT(toasts(), IsEmpty());
+}
+
+/// A request asked again while its first video waits for the reward: the confirmation that comes under the
+/// second prompt pays the first video, and the prompt's 确定 then plays no video whose reward would be
+/// refused.
+struct AskedAgain {
+    const char* name;
+    /// The request whose video waits.
+    const char* waiting;
+    /// What asks again, up to the prompt.
+    const char* again;
+};
+
+constexpr std::array<AskedAgain, 5> kAskedAgain{{
+    {"double speed", "double speed", "获取倍速"},
+    {"ransom", "ransom", "免费救出"},
+    {"defection", "defection", "投奔"},
+    // A free muster ends the request that both of the siege's videos need.
+    {"scouting", "muster", "刺探军情"},
+    {"muster", "muster", "免费调集"},
+}};
+
+class SecondPrompts : public LateConfirmations, public testing::WithParamInterface<AskedAgain> {};
+
+TEST_P(SecondPrompts, PlayNoVideoOnceTheFirstHasPaid) {
+    const LateReward& waiting = kind(GetParam().waiting);
+    watchUnpaid(waiting);
+    const std::string unpaid = waiting.watched();
+    tap(GetParam().again);
+    ASSERT_THAT(question(), Not(IsEmpty()));
+    confirm(waiting.reward);
+    tap("确定");
+    EXPECT_FALSE(canTap("放弃奖励")) << "a video plays";
+    EXPECT_NE(waiting.watched(), unpaid) << "the confirmation pays";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, SecondPrompts, testing::ValuesIn(kAskedAgain), nameOf<AskedAgain>);
+
+/// The player has paid for the muster while the free one's video waited: its reward neither opens the muster
+/// again nor asks to leave the one that was paid for.
+TEST_F(LateConfirmations, AFreeMusterIsNotPaidOverOnePaidFor) {
+    watchUnpaid(kind("muster"));
+    playerFaction()->钱 = 1'000'000;
+    tapAndConfirm("调集兵将");
+    // Less the fee of 800,000.
+    EXPECT_EQ(playerFaction()->钱, 200'000);
+    confirm(Reward::Muster);
+    EXPECT_THAT(question(), IsEmpty()) << "as if to leave the muster";
+    EXPECT_TRUE(canTap("从各城调兵"));
+    EXPECT_EQ(playerFaction()->钱, 200'000);
 }
 
 /// The two cards that wait for their video pay it only while they wait: a confirmation that comes once the
@@ -376,11 +490,6 @@ TEST_F(CardsAnsweredOtherwise, TheRollCallIsNotPaidTwiceOnceAnsweredPlainly) {
     EXPECT_EQ(player().钱, paidOnce);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, LateRewards, testing::ValuesIn(kRewards),
-                         [](const testing::TestParamInfo<LateReward>& each) {
-                             std::string name = each.param.name;
-                             std::erase_if(name, [](unsigned char letter) { return !std::isalnum(letter); });
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EachKind, LateRewards, testing::ValuesIn(kRewards), nameOf<LateReward>);
 
 } // namespace
