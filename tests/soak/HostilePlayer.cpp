@@ -179,6 +179,7 @@ void HostilePlayer::restart(bool asksForLogin) {
         explorer_.survey(launched.stage.scene);
         StoreLoginManager::Instance->商店登录状态 = asksForLogin;
     });
+    phone().stage.root.everyFrame([this] { noteStep(); });
 }
 
 void HostilePlayer::resumeOrBegin() {
@@ -253,6 +254,14 @@ void HostilePlayer::press(ui::Button& button) {
         trace("tap", captions.empty() ? "" : captions.front().substr(0, captions.front().find('\r')));
     }
     TestPlayer::press(button);
+}
+
+void HostilePlayer::noteStep() {
+    ++steps_;
+    const TimeManager& time = *TimeManager::Instance;
+    const std::array today{time.年, time.月, time.日};
+    days_ += today != date_;
+    date_ = today;
 }
 
 void HostilePlayer::trace(std::string_view what, std::string_view detail) const {
