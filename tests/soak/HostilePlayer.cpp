@@ -41,6 +41,11 @@ std::string savedBytes(int slot) {
     return platform::storage::read(CunDangManager::pathOf(slot)).value();
 }
 
+/// A share in a node of the scene. One that a manager owns is only borrowed, and lives as long as the game.
+ui::NodePtr shareOf(ui::Node& node) {
+    return *std::ranges::find(node.parent()->children(), &node, &ui::NodePtr::get);
+}
+
 void printCensus() {
     Amount people = 0;
     Amount soldiers = 0;
@@ -135,15 +140,18 @@ void HostilePlayer::touchSomething() {
         wait(0ms);
 }
 
-/// Taps once or, as battles and crews need it, again and again for as long as the panel stays.
+/// Taps once or, as battles and crews need it, again and again for as long as the panel and the button stay.
 void HostilePlayer::hammer(ui::Button& button) {
+    // A tap may take the button away, and another node may then be built where it lay. Held, it keeps its
+    // address to itself, and the stage can tell whether it is still within reach.
+    const ui::NodePtr held = shareOf(button);
     const ui::Panel* panel = phone().stage.front();
     const bool isPrimary = button.style().look == ui::Look::Primary;
     int times = dice_.oneIn(button.repeatsWhileHeld() ? 3 : isPrimary ? 6 : 50) ? 50 : 1;
     // A row may be gone once it has been tapped.
     if (button.kind() == ui::Kind::Row)
         times = 1;
-    for (; times > 0 && phone().stage.front() == panel; --times)
+    for (; times > 0 && phone().stage.front() == panel && phone().stage.canReach(button); --times)
         press(button);
 }
 
@@ -171,6 +179,7 @@ void HostilePlayer::restart(bool asksForLogin) {
         explorer_.survey(launched.stage.scene);
         StoreLoginManager::Instance->商店登录状态 = asksForLogin;
     });
+    phone().stage.root.everyFrame([this] { noteStep(); });
 }
 
 void HostilePlayer::resumeOrBegin() {
@@ -245,6 +254,14 @@ void HostilePlayer::press(ui::Button& button) {
         trace("tap", captions.empty() ? "" : captions.front().substr(0, captions.front().find('\r')));
     }
     TestPlayer::press(button);
+}
+
+void HostilePlayer::noteStep() {
+    ++steps_;
+    const TimeManager& time = *TimeManager::Instance;
+    const std::array today{time.年, time.月, time.日};
+    days_ += today != date_;
+    date_ = today;
 }
 
 void HostilePlayer::trace(std::string_view what, std::string_view detail) const {

@@ -15,7 +15,16 @@ public:
     /// Only lets the years pass, keeping the player alive whatever becomes of his faction.
     void outlive(int years);
 
+    /// What a play came to. A seed that plays the same way comes to the same.
+    struct Footprint {
+        int taps = 0;
+        int steps = 0; ///< Of the stage: inputs, timers and services' answers.
+        int days = 0;  ///< That dawned, or that a load brought.
+        bool operator==(const Footprint&) const = default;
+    };
+
     int taps() const { return taps_; }
+    Footprint footprint() const { return {taps_, steps_, days_}; }
     const std::vector<Control>& controls() const { return explorer_.controls(); }
 
 private:
@@ -41,10 +50,14 @@ private:
 
     void press(ui::Button& button) override;
     void trace(std::string_view what, std::string_view detail = {}) const;
+    void noteStep();
 
     Start start_;
     Dice dice_;
     Explorer explorer_;
     bool traces_;
     int taps_ = 0;
+    int steps_ = 0;
+    int days_ = 0;
+    std::array<int, 3> date_{};
 };

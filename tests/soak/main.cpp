@@ -23,13 +23,14 @@ struct Options {
     Amount taps = 0;
     Amount years = 0;
     bool traces = false;
+    bool checksReplay = false;
 };
 
 std::optional<Options> parse(std::span<char*> arguments) {
     Options options;
     const std::map<std::string_view, Amount*> values{
         {"", &options.seconds},    {"--seed", &options.seed},   {"--replay", &options.seed},
-        {"--taps", &options.taps}, {"--years", &options.years},
+        {"--taps", &options.taps}, {"--years", &options.years}, {"--check-replay", &options.seed},
     };
     for (auto next = arguments.begin(); next != arguments.end();) {
         const std::string_view option = **next == '-' ? *next++ : "";
@@ -41,6 +42,8 @@ std::optional<Options> parse(std::span<char*> arguments) {
             options.taps = kTapsPerSeed;
             options.traces = true;
         }
+        if (option == "--check-replay")
+            options.checksReplay = true;
     }
     return options;
 }
@@ -89,6 +92,33 @@ bool soak(const Options& options) {
     return true;
 }
 
+std::ostream& operator<<(std::ostream& out, const HostilePlayer::Footprint& footprint) {
+    return out << footprint.taps << " taps, " << footprint.steps << " steps and " << footprint.days
+               << " days";
+}
+
+/// Replays a seed by itself, as after a failure, then plays the seed before it and the seed again, as a run
+/// does. Moves that hung on what the heap had held before would make the two plays part.
+bool replaysAsItRan(Amount seed) {
+    HostilePlayer::Footprint replayed;
+    HostilePlayer::Footprint before;
+    HostilePlayer::Footprint ran;
+    const auto playInto = [](HostilePlayer::Footprint& footprint) {
+        return [&footprint](HostilePlayer& hostile) {
+            hostile.play(kTapsPerSeed);
+            footprint = hostile.footprint();
+        };
+    };
+    if (!survives(seed, true, playInto(replayed)) || !survives(seed - 1, false, playInto(before)) ||
+        !survives(seed, false, playInto(ran)))
+        return false;
+    std::cout << "replayed alone: " << replayed << "\nplayed in a run: " << ran << '\n';
+    if (replayed == ran)
+        return true;
+    std::cout << "FAILED: the replay of seed " << seed << " did not play as its run\n";
+    return false;
+}
+
 bool age(const Options& options) {
     return survives(options.seed, options.traces, [&](HostilePlayer& hostile) {
         hostile.outlive(saturated<int>(options.years));
@@ -103,8 +133,11 @@ int main(int count, char** arguments) {
         return sweep({arguments + 2, arguments + count});
     const auto options = parse({arguments + 1, arguments + count});
     if (!options) {
-        std::cerr << "usage: scripts/soak [SECONDS | --taps N | --years N] [--seed N] | --replay SEED\n";
+        std::cerr << "usage: scripts/soak [SECONDS | --taps N | --years N] [--seed N] | --replay SEED"
+                     " | --check-replay SEED\n";
         return 2;
     }
+    if (options->checksReplay)
+        return replaysAsItRan(options->seed) ? 0 : 1;
     return (options->years > 0 ? age(*options) : soak(*options)) ? 0 : 1;
 }
