@@ -275,12 +275,14 @@ TEST_F(ProgramTest, AWindowDestroyedFromOutsideEndsTheGameButAHiddenOneGoesOn) {
 }
 
 TEST_F(ProgramTest, AWindowDestroyedTheInstantThatItMapsEndsTheGameAsQuittingDoes) {
+    listen();
     // Each a fresh program: the renderer's first frame meets a window that is already gone.
     for (int round = 0; round < 6 && !HasFailure(); ++round) {
         SCOPED_TRACE(join("round ", round));
         desktop.startAndDestroyTheWindowAsItMaps();
         desktop.awaitEnd();
-        EXPECT_EQ(desktop.exitStatus(), 0) << desktop.complaints();
+        // Its status is the leak checker's, where there is one.
+        EXPECT_EQ(desktop.endingSignal(), 0) << desktop.complaints();
     }
     expectNoErrorsFound();
 }
