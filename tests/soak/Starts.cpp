@@ -127,6 +127,17 @@ void inheritTheThrone() {
                                                  .驾崩月份 = TimeManager::Instance->月});
 }
 
+/// Closes what stands over the game before the next scripted tap, as a player would. A login made just before
+/// the game began may be answered only now, by the store's age check over the game, which a player answers
+/// too.
+void settle(TestPlayer& fingers, Dice& dice) {
+    fingers.dismissNotices();
+    while (fingers.canTap("已满十八")) {
+        fingers.tap(dice.oneIn(2) ? "已满十八" : "未满十八");
+        fingers.dismissNotices();
+    }
+}
+
 void takeStation(Identity identity, TestPlayer& fingers, Dice& dice) {
     switch (identity) {
     case Identity::Commoner: return;
@@ -147,7 +158,7 @@ void takeStation(Identity identity, TestPlayer& fingers, Dice& dice) {
         becomeFitForTheThrone(dice);
         fingers.run(&ShiLiManager::内政_称帝);
         fingers.tap("确定");
-        fingers.dismissNotices();
+        settle(fingers, dice);
         if (dice.oneIn(2))
             inheritTheThrone();
     }
@@ -278,6 +289,7 @@ std::string Start::name() const {
 
 void Start::begin(TestPlayer& fingers, Dice& dice) const {
     fingers.startGame(characterFor(identity, dice));
+    settle(fingers, dice);
     // History runs in the first years, and the lords march from 215.
     TimeManager::Instance->年 = dice.pick({201, 207, 215, 260});
     if (!dice.oneIn(4))
