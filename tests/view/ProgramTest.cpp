@@ -6,14 +6,12 @@
 #include "platform/qt/SceneWindow.h"
 #include "platform/sound/Signal.h"
 #include "view/Desktop.h"
+#include "view/SoundServer.h"
 #include "view/Tour.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QQuickItem>
 
 #include <csignal>
-#include <cstring>
 #include <thread>
 
 namespace {
@@ -29,84 +27,6 @@ bool looksAlike(const QImage& one, const QImage& other) {
         for (int x = 0; x < one.width(); ++x)
             differences += std::abs(qGray(one.pixel(x, y)) - qGray(other.pixel(x, y))) > kClearlyDifferent;
     return differences <= kStrayPixels;
-}
-
-/// A sound server of its own, whose one device plays into nothing, and a recording of all that it plays.
-class SoundServer {
-public:
-    SoundServer() {
-        server_.setProcessEnvironment(environment());
-        server_.start("pulseaudio",
-                      {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "-L",
-                       "module-null-sink", "-L",
-                       "module-native-protocol-unix auth-anonymous=1 socket=" + pathOf("native")});
-        for (const QDeadlineTimer deadline(kPatienceMs); !answers();)
-            if (server_.waitForFinished(kGlanceMs) || deadline.hasExpired())
-                throw std::runtime_error("pulseaudio did not start. " +
-                                         server_.readAllStandardError().toStdString());
-        recorder_.setProcessEnvironment(environment());
-        recorder_.setStandardOutputFile(pathOf("heard"));
-        recorder_.start("parec", {"--device=null.monitor", "--raw", "--format=s16le",
-                                  QString("--rate=%1").arg(platform::kSampleRate), "--channels=1",
-                                  "--latency-msec=10"});
-        if (!recorder_.waitForStarted(kPatienceMs))
-            throw std::runtime_error("parec did not start");
-    }
-
-    ~SoundServer() {
-        for (QProcess* process : {&recorder_, &server_}) {
-            process->kill();
-            process->waitForFinished(kPatienceMs);
-        }
-    }
-
-    QString address() const { return "unix:" + pathOf("native"); }
-
-    /// All that the device has played so far.
-    std::vector<std::int16_t> heard() const {
-        QFile file(pathOf("heard"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray bytes = file.readAll();
-        std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / sizeof(std::int16_t));
-        if (!samples.empty())
-            std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
-        return samples;
-    }
-
-private:
-    static constexpr int kPatienceMs = 60'000;
-    static constexpr int kGlanceMs = 25;
-
-    QString pathOf(const char* name) const { return QString::fromStdString(folder_.path() + '/' + name); }
-
-    QProcessEnvironment environment() const {
-        QProcessEnvironment environment;
-        environment.insert("PATH", qEnvironmentVariable("PATH"));
-        environment.insert("HOME", pathOf(""));
-        environment.insert("PULSE_RUNTIME_PATH", pathOf(""));
-        environment.insert("PULSE_SERVER", address());
-        return environment;
-    }
-
-    bool answers() const {
-        QProcess info;
-        info.setProcessEnvironment(environment());
-        info.start("pactl", {"info"});
-        return info.waitForFinished(kPatienceMs) && info.exitStatus() == QProcess::NormalExit &&
-               info.exitCode() == 0;
-    }
-
-    TemporaryFolder folder_;
-    QProcess server_;
-    QProcess recorder_;
-};
-
-int peakOf(std::span<const std::int16_t> samples) {
-    int peak = 0;
-    for (const int sample : samples)
-        peak = std::max(peak, std::abs(sample));
-    return peak;
 }
 
 /// Plays two games in step: the program, and an understudy in this process. The understudy tells where

@@ -1,0 +1,94 @@
+#include "view/SoundServer.h"
+
+#include "platform/sound/Signal.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kPatienceMs = 60'000;
+constexpr int kGlanceMs = 25;
+
+} // namespace
+
+SoundServer::SoundServer() {
+    start();
+}
+
+SoundServer::~SoundServer() {
+    stop();
+}
+
+void SoundServer::start() {
+    server_.setProcessEnvironment(environment());
+    server_.start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "-L",
+                                 "module-null-sink", "-L",
+                                 "module-native-protocol-unix auth-anonymous=1 socket=" + pathOf("native")});
+    for (const QDeadlineTimer deadline(kPatienceMs); !answers();)
+        if (server_.waitForFinished(kGlanceMs) || deadline.hasExpired())
+            throw std::runtime_error("pulseaudio did not start. " +
+                                     server_.readAllStandardError().toStdString());
+    recorder_.setProcessEnvironment(environment());
+    recorder_.setStandardOutputFile(pathOf("heard"), QIODevice::Append);
+    recorder_.start("parec",
+                    {"--device=null.monitor", "--raw", "--format=s16le",
+                     QString("--rate=%1").arg(platform::kSampleRate), "--channels=1", "--latency-msec=10"});
+    if (!recorder_.waitForStarted(kPatienceMs))
+        throw std::runtime_error("parec did not start");
+}
+
+void SoundServer::stop() {
+    for (QProcess* process : {&recorder_, &server_}) {
+        process->kill();
+        process->waitForFinished(kPatienceMs);
+    }
+}
+
+QString SoundServer::address() const {
+    return "unix:" + pathOf("native");
+}
+
+std::vector<std::int16_t> SoundServer::heard() const {
+    QFile file(pathOf("heard"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / sizeof(std::int16_t));
+    if (!samples.empty())
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+    return samples;
+}
+
+QString SoundServer::pathOf(const char* name) const {
+    return QString::fromStdString(folder_.path() + '/' + name);
+}
+
+QProcessEnvironment SoundServer::environment() const {
+    QProcessEnvironment environment;
+    environment.insert("PATH", qEnvironmentVariable("PATH"));
+    environment.insert("HOME", pathOf(""));
+    environment.insert("PULSE_RUNTIME_PATH", pathOf(""));
+    environment.insert("PULSE_SERVER", address());
+    return environment;
+}
+
+bool SoundServer::answers() const {
+    QProcess info;
+    info.setProcessEnvironment(environment());
+    info.start("pactl", {"info"});
+    return info.waitForFinished(kPatienceMs) && info.exitStatus() == QProcess::NormalExit &&
+           info.exitCode() == 0;
+}
+
+int peakOf(std::span<const std::int16_t> samples) {
+    int peak = 0;
+    for (const int sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    return peak;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "support/TemporaryFolder.h"
+
+#include <QProcess>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+/// A sound server of its own, whose one device plays into nothing, and a recording of all that it plays.
+class SoundServer {
+public:
+    SoundServer();
+    ~SoundServer();
+    SoundServer(const SoundServer&) = delete;
+    SoundServer& operator=(const SoundServer&) = delete;
+
+    QString address() const;
+    /// All that the device has played so far, across restarts.
+    std::vector<std::int16_t> heard() const;
+
+private:
+    QString pathOf(const char* name) const;
+    QProcessEnvironment environment() const;
+    bool answers() const;
+    void start();
+    void stop();
+
+    TemporaryFolder folder_;
+    QProcess server_;
+    QProcess recorder_;
+};
+
+/// The largest magnitude among the samples.
+int peakOf(std::span<const std::int16_t> samples);
