@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMediaDevices>
 #include <QSemaphore>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -36,6 +37,11 @@ constexpr std::size_t playedOutAfter(qint64 bufferMicroseconds) {
 }
 /// Far longer than a fade and a buffer, for a device that has stopped reading.
 constexpr int kLongestFadeOutMs = 1000;
+/// Far longer than the sound thread takes to let go of a device that answers.
+constexpr unsigned long kLongestWindDownMs = 500;
+/// How often a stream whose sound server has gone away looks for one that answers. A restarted server
+/// answers within seconds.
+constexpr int kReopenMs = 1000;
 
 /// The sound while the program runs, and nothing once `main` has wound it down.
 std::atomic<QtAudio*> sounding = nullptr;
@@ -93,7 +99,9 @@ class Stream : public QIODevice {
 public:
     using Source = std::function<void(std::span<std::int16_t>)>;
 
-    Stream(QObject* owner, Source source) : QIODevice(owner), source_(std::move(source)) {
+    /// `whenLost` is called, later, once a sound server that goes away has taken the sink with it.
+    Stream(QObject* owner, Source source, std::function<void()> whenLost)
+        : QIODevice(owner), source_(std::move(source)), whenLost_(std::move(whenLost)) {
         open(ReadOnly | Unbuffered);
     }
 
@@ -104,6 +112,12 @@ public:
         format.setSampleFormat(QAudioFormat::Int16);
         sink_ = std::make_unique<QAudioSink>(device, format);
         sink_->setBufferSize(format.bytesForDuration(bufferMicroseconds));
+        // Not at once: a sink must not be replaced while it tells of its own end.
+        QObject::connect(sink_.get(), &QAudioSink::stateChanged, this, [this] {
+            if (isLost())
+                QMetaObject::invokeMethod(
+                    this, [this] { whenLost_(); }, Qt::QueuedConnection);
+        });
         sink_->start(this);
     }
 
@@ -111,6 +125,8 @@ public:
     void stop() { sink_.reset(); }
 
     bool isPlaying() const { return sink_ && sink_->state() != QAudio::StoppedState; }
+    /// Whether the sink has stopped by itself, as when its sound server has gone away.
+    bool isLost() const { return sink_ && !isPlaying() && sink_->error() != QAudio::NoError; }
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return kSampleRate * kSampleBytes; }
@@ -126,6 +142,7 @@ protected:
 
 private:
     Source source_;
+    std::function<void()> whenLost_;
     std::unique_ptr<QAudioSink> sink_;
 };
 
@@ -134,6 +151,12 @@ private:
 /// The mixer, and the two streams that the device plays. The tap's stream plays only while a tap sounds.
 class QtAudio::Output : public QObject {
 public:
+    Output() {
+        reopening_.setSingleShot(true);
+        reopening_.setInterval(kReopenMs);
+        QObject::connect(&reopening_, &QTimer::timeout, this, [this] { reopen(); });
+    }
+
     void openDevice() {
         device_ = QMediaDevices::defaultAudioOutput();
         if (device_.isNull())
@@ -144,21 +167,44 @@ public:
 
     /// Calls `whenHeard` once the fade out has played, at once if nothing plays.
     void fadeOut(std::function<void()> whenHeard) {
+        reopening_.stop();
         mixer_.fadeOut();
         if (!music_.isPlaying())
             return whenHeard();
         whenHeard_ = std::move(whenHeard);
     }
 
+    /// While a lost sound server is away, the mixer still takes the music and the volumes, so that the
+    /// music comes back as it was set.
     void run(const std::function<void(Mixer&)>& command) {
+        if (!device_.isNull())
+            command(mixer_);
+    }
+
+    /// Only a device that plays sounds a tap: one that waited would sound late.
+    void tap() {
         if (!music_.isPlaying())
             return;
-        command(mixer_);
+        mixer_.playTap();
         if (mixer_.tapSounds() && !effects_.isPlaying())
             effects_.start(device_, kEffectsBufferMicroseconds);
     }
 
 private:
+    /// Plays the music on the sound server that now answers, if one does, or tries again a little later.
+    void reopen() {
+        if (mixer_.hasFadedOut())
+            return;
+        effects_.stop();
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (!device.isNull()) {
+            device_ = device;
+            music_.start(device_, kMusicBufferMicroseconds);
+        }
+        if (!music_.isPlaying())
+            reopening_.start();
+    }
+
     void renderMusic(std::span<std::int16_t> samples) {
         mixer_.renderMusic(samples);
         if (!whenHeard_)
@@ -184,8 +230,11 @@ private:
     Mixer mixer_;
     QAudioDevice device_;
     // Declared after the mixer, so that they stop reading before it goes.
-    Stream music_{this, [this](std::span<std::int16_t> samples) { renderMusic(samples); }};
-    Stream effects_{this, [this](std::span<std::int16_t> samples) { renderEffects(samples); }};
+    Stream music_{this, [this](std::span<std::int16_t> samples) { renderMusic(samples); },
+                  [this] { reopening_.start(); }};
+    // A tap's stream that is lost opens again at the next tap, once the music plays again.
+    Stream effects_{this, [this](std::span<std::int16_t> samples) { renderEffects(samples); }, [] {}};
+    QTimer reopening_{this};
     std::size_t silence_ = 0;
     std::function<void()> whenHeard_;
     std::size_t fadedOut_ = 0;
@@ -202,17 +251,19 @@ QtAudio::~QtAudio() {
 }
 
 void QtAudio::playMusic(AudioClip clip) {
-    post([name = QString::fromUtf8(clip.score.data(), std::ssize(clip.score))](Mixer& mixer) {
-        playScore(mixer, name);
+    post([name = QString::fromUtf8(clip.score.data(), std::ssize(clip.score))](Output& output) {
+        output.run([&name](Mixer& mixer) { playScore(mixer, name); });
     });
 }
 
 void QtAudio::playTap() {
-    post(&Mixer::playTap);
+    post(&Output::tap);
 }
 
 void QtAudio::setVolume(AudioChannel channel, float volume) {
-    post([channel, volume](Mixer& mixer) { mixer.setVolume(channel, volume); });
+    post([channel, volume](Output& output) {
+        output.run([&](Mixer& mixer) { mixer.setVolume(channel, volume); });
+    });
 }
 
 void QtAudio::fadeOut() {
@@ -223,10 +274,19 @@ void QtAudio::fadeOut() {
     QMetaObject::invokeMethod(
         output_, [output = output_, heard] { output->fadeOut([heard] { heard->release(); }); },
         Qt::QueuedConnection);
-    heard->tryAcquire(1, kLongestFadeOutMs);
+    stalled_ = !heard->tryAcquire(1, kLongestFadeOutMs);
 }
 
-void QtAudio::post(std::function<void(Mixer&)> command) {
+void QtAudio::windDown(int status) {
+    sounding = nullptr;
+    thread_.quit();
+    if (!stalled_ && thread_.wait(kLongestWindDownMs))
+        return;
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+void QtAudio::post(std::function<void(Output&)> command) {
     if (!output_) {
         output_ = new Output;
         output_->moveToThread(&thread_);
@@ -237,7 +297,7 @@ void QtAudio::post(std::function<void(Mixer&)> command) {
         thread_.start();
     }
     QMetaObject::invokeMethod(
-        output_, [output = output_, command = std::move(command)] { output->run(command); },
+        output_, [output = output_, command = std::move(command)] { command(*output); },
         Qt::QueuedConnection);
 }
 

@@ -48,5 +48,6 @@ int main(int argc, char* argv[]) {
     window.hide();
     audio.fadeOut();
     endRequests.passOnSignal();
+    audio.windDown(status);
     return status;
 }

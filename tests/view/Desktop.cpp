@@ -131,11 +131,12 @@ void Desktop::killServer() {
     server_.waitForFinished(kPatienceMs);
 }
 
-std::chrono::milliseconds Desktop::awaitEnd() {
-    const QDeadlineTimer deadline(kPatienceMs);
-    if (program_.state() != QProcess::NotRunning && !program_.waitForFinished(kPatienceMs))
+std::chrono::milliseconds Desktop::awaitEnd(std::chrono::milliseconds patience) {
+    const QDeadlineTimer deadline(patience);
+    if (program_.state() != QProcess::NotRunning &&
+        !program_.waitForFinished(static_cast<int>(patience.count())))
         throw std::runtime_error("the program did not end. It said:\n" + complaints());
-    return std::chrono::milliseconds(kPatienceMs - deadline.remainingTime());
+    return patience - std::chrono::milliseconds(deadline.remainingTime());
 }
 
 int Desktop::endingSignal() const {

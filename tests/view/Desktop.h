@@ -35,8 +35,9 @@ public:
     void killServer();
     /// Starts a new one, once the last has been killed.
     void startServer();
-    /// Waits for the program to end by itself, and gives how long it took. Throws if it takes minutes.
-    std::chrono::milliseconds awaitEnd();
+    /// Waits for the program to end by itself, and gives how long it took. Throws if it takes longer than
+    /// `patience`, minutes by default.
+    std::chrono::milliseconds awaitEnd(std::chrono::milliseconds patience = std::chrono::minutes(2));
     /// The signal that ended the program, or 0 if it ended by itself.
     int endingSignal() const;
     /// The status that the program ended with, if it ended by itself.

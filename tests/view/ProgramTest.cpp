@@ -9,6 +9,7 @@
 #include "view/SoundServer.h"
 #include "view/Tour.h"
 
+#include <QDeadlineTimer>
 #include <QQuickItem>
 
 #include <csignal>
@@ -68,7 +69,7 @@ protected:
         return *save;
     }
 
-    const SoundServer& sound() const { return *sound_; }
+    SoundServer& sound() { return *sound_; }
 
     /// Waits until more than `samples` have been heard and the music sounds at their end.
     void awaitMusic(std::size_t samples = 0) {
@@ -76,6 +77,20 @@ protected:
             const std::vector<std::int16_t> heard = sound().heard();
             return heard.size() > samples + kMoment && peakOf(std::span(heard).last(kMoment)) > 1000;
         });
+    }
+
+    /// Moves the slider to one end, by a click there.
+    void slideToEnd(ui::Slider& slider, float end) {
+        const QRect area = awaitOnScreen(reveal(slider));
+        desktop.click({end > 0 ? area.right() - 1 : area.left() + 1, area.center().y()});
+        phone().stage.slide(slider, end);
+    }
+
+    /// The loudest of what has been heard since `samples`, over the next `duration`.
+    int peakOver(std::size_t samples, std::chrono::milliseconds duration) {
+        std::this_thread::sleep_for(duration);
+        const std::vector<std::int16_t> heard = sound().heard();
+        return peakOf(std::span(heard).subspan(std::min(samples, heard.size())));
     }
 
     /// The program will play through a sound server of its own.
@@ -263,6 +278,79 @@ INSTANTIATE_TEST_SUITE_P(Losses, ProgramLostConnectionTest,
                          testing::Values(Loss::ClientKilled, Loss::ServerGone),
                          [](const testing::TestParamInfo<Loss>& loss) {
                              return loss.param == Loss::ClientKilled ? "ClientKilled" : "ServerGone";
+                         });
+
+TEST_F(ProgramTest, ASoundServerStartedAfreshPlaysTheMusicAgainAsItWasSet) {
+    listen();
+    desktop.launch();
+    startGame();
+    tap("设置");
+    awaitMusic();
+    sound().kill();
+    // Set while no server answers. With the music silenced, what is heard later tells a tap from music at
+    // the wrong volume.
+    slideToEnd(GameUIManager::Instance->主音乐音量滑动条, 0);
+    sound().start();
+    const QDeadlineTimer deadline(6s);
+    while (sound().streams() == 0)
+        ASSERT_FALSE(deadline.hasExpired()) << "the game plays nothing on the new server";
+    // Once the volume has glided to its new level.
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(peakOver(sound().heard().size(), 1s), 0);
+    std::size_t heard = sound().heard().size();
+    back();
+    desktop.waitUntil("the tap sound", [&] { return peakOver(heard, 10ms) > 1000; });
+
+    tap("设置");
+    slideToEnd(GameUIManager::Instance->主音乐音量滑动条, 1);
+    heard = sound().heard().size();
+    // Long after the tap.
+    awaitMusic(heard + platform::kSampleRate / 2);
+    heard = sound().heard().size();
+    tap("返回主界面");
+    tap("确定");
+    closeInterstitial();
+    tap("退出");
+    desktop.awaitEnd();
+    expectFadedOut(heard);
+}
+
+/// However the game is ended while its sound server hangs.
+enum class Ending { Quit, Signal, WindowClosed, ConnectionLost };
+constexpr std::array kEndingNames{"Quit", "Signal", "WindowClosed", "ConnectionLost"};
+
+class ProgramStalledSoundTest : public ProgramTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(ProgramStalledSoundTest, PlaysOnSilentAndEndsAtOnceAsItWouldWithSound) {
+    listen();
+    desktop.launch();
+    awaitMusic();
+    sound().freeze();
+    // The tap sound asks the hung server for a stream of its own, and the sound thread waits for the answer.
+    tap("关于");
+    awaitOnScreen(*window().contentItem());
+    back();
+    awaitOnScreen(*window().contentItem());
+    switch (GetParam()) {
+    case Ending::Quit: tap("退出"); break;
+    case Ending::Signal: desktop.signal(SIGTERM); break;
+    case Ending::WindowClosed: desktop.actOnWindow("windowclose"); break;
+    case Ending::ConnectionLost: desktop.actOnWindow("windowkill"); break;
+    }
+    EXPECT_LT(desktop.awaitEnd(10s), 2s);
+    sound().thaw();
+    EXPECT_EQ(desktop.endingSignal(), GetParam() == Ending::Signal ? SIGTERM : 0) << desktop.complaints();
+    if (GetParam() != Ending::Signal) {
+        EXPECT_EQ(desktop.exitStatus(), GetParam() == Ending::ConnectionLost ? 1 : 0);
+    }
+    expectNoErrorsFound();
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ProgramStalledSoundTest,
+                         testing::Values(Ending::Quit, Ending::Signal, Ending::WindowClosed,
+                                         Ending::ConnectionLost),
+                         [](const testing::TestParamInfo<Ending>& ending) {
+                             return kEndingNames[static_cast<std::size_t>(ending.param)];
                          });
 
 } // namespace

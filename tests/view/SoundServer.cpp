@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -22,7 +23,7 @@ SoundServer::SoundServer() {
 }
 
 SoundServer::~SoundServer() {
-    stop();
+    kill();
 }
 
 void SoundServer::start() {
@@ -30,7 +31,7 @@ void SoundServer::start() {
     server_.start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "-L",
                                  "module-null-sink", "-L",
                                  "module-native-protocol-unix auth-anonymous=1 socket=" + pathOf("native")});
-    for (const QDeadlineTimer deadline(kPatienceMs); !answers();)
+    for (const QDeadlineTimer deadline(kPatienceMs); !control({"info"});)
         if (server_.waitForFinished(kGlanceMs) || deadline.hasExpired())
             throw std::runtime_error("pulseaudio did not start. " +
                                      server_.readAllStandardError().toStdString());
@@ -43,7 +44,7 @@ void SoundServer::start() {
         throw std::runtime_error("parec did not start");
 }
 
-void SoundServer::stop() {
+void SoundServer::kill() {
     for (QProcess* process : {&recorder_, &server_}) {
         process->kill();
         process->waitForFinished(kPatienceMs);
@@ -78,12 +79,27 @@ QProcessEnvironment SoundServer::environment() const {
     return environment;
 }
 
-bool SoundServer::answers() const {
-    QProcess info;
-    info.setProcessEnvironment(environment());
-    info.start("pactl", {"info"});
-    return info.waitForFinished(kPatienceMs) && info.exitStatus() == QProcess::NormalExit &&
-           info.exitCode() == 0;
+std::optional<QString> SoundServer::control(const QStringList& arguments) const {
+    QProcess pactl;
+    pactl.setProcessEnvironment(environment());
+    pactl.start("pactl", arguments);
+    if (!pactl.waitForFinished(kPatienceMs) || pactl.exitStatus() != QProcess::NormalExit ||
+        pactl.exitCode() != 0)
+        return std::nullopt;
+    return pactl.readAllStandardOutput();
+}
+
+int SoundServer::streams() const {
+    const std::optional<QString> listed = control({"list", "short", "sink-inputs"});
+    return listed ? static_cast<int>(listed->split('\n', Qt::SkipEmptyParts).size()) : 0;
+}
+
+void SoundServer::freeze() {
+    ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP);
+}
+
+void SoundServer::thaw() {
+    ::kill(static_cast<pid_t>(server_.processId()), SIGCONT);
 }
 
 int peakOf(std::span<const std::int16_t> samples) {

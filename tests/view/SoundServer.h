@@ -5,6 +5,7 @@
 #include <QProcess>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,13 +20,23 @@ public:
     QString address() const;
     /// All that the device has played so far, across restarts.
     std::vector<std::int16_t> heard() const;
+    /// How many streams play on the device.
+    int streams() const;
+
+    /// Stops the server where it is, as a server that hangs: it neither answers nor plays.
+    void freeze();
+    void thaw();
+    /// Kills the server, as a crash does.
+    void kill();
+    /// Starts a new server at the same address, once the last has been killed, as a desktop does after a
+    /// crash or an update. Returns once the new one answers.
+    void start();
 
 private:
     QString pathOf(const char* name) const;
     QProcessEnvironment environment() const;
-    bool answers() const;
-    void start();
-    void stop();
+    /// Runs pactl, and gives what it printed, or nothing if it failed.
+    std::optional<QString> control(const QStringList& arguments) const;
 
     TemporaryFolder folder_;
     QProcess server_;
