@@ -2,46 +2,47 @@
 
 #include "platform/sound/Mixer.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSemaphore>
-#include <QTimer>
+
+#include <pthread.h>
+#include <pulse/context.h>
+#include <pulse/mainloop.h>
+#include <pulse/stream.h>
+#include <pulse/timeval.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <mutex>
+#include <semaphore>
 #include <span>
 #include <stdexcept>
-#include <thread>
 #include <utility>
+#include <vector>
 
 namespace platform::qt {
 namespace {
 
-/// Music is known well ahead, so a longer buffer than the tap's lets the device wake the game less often. But
+using namespace std::chrono_literals;
+
+/// Music is known well ahead, so a longer buffer than the tap's lets the server wake the game less often. But
 /// a change of piece or of its volume is heard only after what is buffered has played out (dropping it would
 /// leave a gap in the sound), so the buffer stays short enough for a change to be over within a quarter of a
 /// second.
-constexpr qint64 kMusicBufferMicroseconds = 200'000;
+constexpr std::chrono::microseconds kMusicBuffer = 200ms;
 /// Short enough for a tap to sound prompt, long enough to ride out a late wake-up.
-constexpr qint64 kEffectsBufferMicroseconds = 80'000;
-constexpr qint64 kSampleBytes = sizeof(std::int16_t);
+constexpr std::chrono::microseconds kEffectsBuffer = 80ms;
+constexpr pa_sample_spec kFormat{.format = PA_SAMPLE_S16LE, .rate = kSampleRate, .channels = 1};
 /// What has been made has been heard once the buffer behind it has been filled with silence twice over.
-constexpr std::size_t playedOutAfter(qint64 bufferMicroseconds) {
-    return static_cast<std::size_t>(2 * bufferMicroseconds * kSampleRate / 1'000'000);
+constexpr std::size_t playedOutAfter(std::chrono::microseconds buffer) {
+    return static_cast<std::size_t>(2 * buffer.count() * kSampleRate / 1'000'000);
 }
-/// Far longer than a fade and a buffer, for a device that has stopped reading.
-constexpr int kLongestFadeOutMs = 1000;
-/// Far longer than the sound thread takes to let go of a device that answers.
-constexpr unsigned long kLongestWindDownMs = 500;
-/// How often a stream whose sound server has gone away looks for one that answers. A restarted server
-/// answers within seconds.
-constexpr int kReopenMs = 1000;
+/// Far longer than a fade and a buffer, for a server that has stopped asking for sound.
+constexpr auto kLongestFadeOut = 1s;
+/// How often the game looks for a sound server once its own has gone away. A restarted one answers within
+/// seconds.
+constexpr std::chrono::microseconds kReconnectionDelay = 1s;
 
 /// The sound while the program runs, and nothing once `main` has wound it down.
 std::atomic<QtAudio*> sounding = nullptr;
@@ -49,10 +50,10 @@ std::atomic<QtAudio*> sounding = nullptr;
 /// Qt and Xlib end the program by `exit(1)` when the X connection is lost, from the main thread or from the
 /// render thread, while the sound thread and the others run on. The libraries' own exit handlers would then
 /// take the sound system away from under the sound thread, and the render thread's exit could wait for ever
-/// on the sound system's lock. So this one, registered once the device has opened and so after the sound
-/// libraries' own, runs before them: it fades the music out as quitting does, and ends the program at once
-/// with the same status, before any library is wound down. Nothing is lost by ending there: a save is whole
-/// on disk once it is written.
+/// on the sound system's lock. So this one, registered once the sound server has answered and so after the
+/// sound libraries' own, runs before them: it fades the music out as quitting does, and ends the program at
+/// once with the same status, before any library is wound down. Nothing is lost by ending there: a save is
+/// whole on disk once it is written.
 void endAtOnce(int status, void* /*unused*/) {
     // Registered twice, so that a second thread that calls exit meanwhile stops here instead of running the
     // handlers behind this one.
@@ -94,115 +95,201 @@ void playScore(Mixer& mixer, const QString& name) {
     }
 }
 
-/// One of the mixer's streams, endless, and the sink that reads it.
-class Stream : public QIODevice {
+/// One of the mixer's streams, endless, made as the sound server asks for it.
+class Stream {
 public:
     using Source = std::function<void(std::span<std::int16_t>)>;
 
-    /// `whenLost` is called, later, once a sound server that goes away has taken the sink with it.
-    Stream(QObject* owner, Source source, std::function<void()> whenLost)
-        : QIODevice(owner), source_(std::move(source)), whenLost_(std::move(whenLost)) {
-        open(ReadOnly | Unbuffered);
+    Stream(const char* name, std::chrono::microseconds buffer, Source source)
+        : name_(name), buffer_(buffer), source_(std::move(source)) {}
+    ~Stream() { close(); }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    void open(pa_context& context) {
+        close();
+        stream_ = pa_stream_new(&context, name_, &kFormat, nullptr);
+        if (!stream_)
+            return;
+        pa_stream_set_write_callback(stream_, &Stream::write, this);
+        const auto bytes = static_cast<std::uint32_t>(pa_usec_to_bytes(buffer_.count(), &kFormat));
+        constexpr auto kServerChooses = static_cast<std::uint32_t>(-1);
+        // Asked for half a buffer at a time, the game wakes seldom and the buffer never runs dry.
+        pa_buffer_attr attributes{.maxlength = kServerChooses,
+                                  .tlength = bytes,
+                                  .prebuf = kServerChooses,
+                                  .minreq = bytes / 2,
+                                  .fragsize = kServerChooses};
+        if (pa_stream_connect_playback(stream_, nullptr, &attributes, PA_STREAM_NOFLAGS, nullptr, nullptr) <
+            0)
+            close();
     }
 
-    void start(const QAudioDevice& device, qint64 bufferMicroseconds) {
-        QAudioFormat format;
-        format.setSampleRate(kSampleRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        sink_ = std::make_unique<QAudioSink>(device, format);
-        sink_->setBufferSize(format.bytesForDuration(bufferMicroseconds));
-        // Not at once: a sink must not be replaced while it tells of its own end.
-        QObject::connect(sink_.get(), &QAudioSink::stateChanged, this, [this] {
-            if (isLost())
-                QMetaObject::invokeMethod(
-                    this, [this] { whenLost_(); }, Qt::QueuedConnection);
-        });
-        sink_->start(this);
+    void close() {
+        if (!stream_)
+            return;
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+        stream_ = nullptr;
     }
 
-    /// Lets go of the device until the next start.
-    void stop() { sink_.reset(); }
-
-    bool isPlaying() const { return sink_ && sink_->state() != QAudio::StoppedState; }
-    /// Whether the sink has stopped by itself, as when its sound server has gone away.
-    bool isLost() const { return sink_ && !isPlaying() && sink_->error() != QAudio::NoError; }
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return kSampleRate * kSampleBytes; }
-
-protected:
-    qint64 readData(char* data, qint64 size) override {
-        const qint64 samples = size / kSampleBytes;
-        source_({reinterpret_cast<std::int16_t*>(data), static_cast<std::size_t>(samples)});
-        return samples * kSampleBytes;
-    }
-
-    qint64 writeData(const char* /*data*/, qint64 /*size*/) override { return -1; }
+    /// Whether it plays, or is about to. A server that stalls leaves it so, without asking for more.
+    bool isOpen() const { return stream_ && PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)); }
 
 private:
+    static void write(pa_stream* stream, std::size_t bytes, void* self) {
+        void* buffer = nullptr;
+        if (pa_stream_begin_write(stream, &buffer, &bytes) < 0 || !buffer)
+            return;
+        const std::size_t samples = bytes / sizeof(std::int16_t);
+        if (samples == 0)
+            return static_cast<void>(pa_stream_cancel_write(stream));
+        static_cast<Stream*>(self)->source_({static_cast<std::int16_t*>(buffer), samples});
+        pa_stream_write(stream, buffer, samples * sizeof(std::int16_t), nullptr, 0, PA_SEEK_RELATIVE);
+    }
+
+    const char* name_;
+    std::chrono::microseconds buffer_;
     Source source_;
-    std::function<void()> whenLost_;
-    std::unique_ptr<QAudioSink> sink_;
+    pa_stream* stream_ = nullptr;
 };
 
 } // namespace
 
-/// The mixer, and the two streams that the device plays. The tap's stream plays only while a tap sounds.
-class QtAudio::Output : public QObject {
+/// The mixer and the two streams that the sound server plays, all on the sound thread, in a main loop that
+/// never waits for the server: one that stalls only stops asking for sound. The tap's stream plays only
+/// while a tap sounds. When the server goes away, the game looks for one every second until one answers.
+class QtAudio::Output {
 public:
-    Output() {
-        reopening_.setSingleShot(true);
-        reopening_.setInterval(kReopenMs);
-        QObject::connect(&reopening_, &QTimer::timeout, this, [this] { reopen(); });
+    using Command = std::function<void(Output&)>;
+
+    Output() : mainloop_(pa_mainloop_new()) {}
+
+    ~Output() {
+        music_.close();
+        effects_.close();
+        dropContext();
+        if (reconnection_)
+            api().time_free(reconnection_);
+        pa_mainloop_free(mainloop_);
     }
 
-    void openDevice() {
-        device_ = QMediaDevices::defaultAudioOutput();
-        if (device_.isNull())
-            return;
-        music_.start(device_, kMusicBufferMicroseconds);
-        endAtOnceOnExit();
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    /// The sound thread: plays until `quit`.
+    void play() {
+        connect();
+        while (!quitting_ && pa_mainloop_iterate(mainloop_, 1, nullptr) >= 0) {
+            // The callbacks only take note, since a stream or a context must not go while it tells of itself.
+            if (std::exchange(lost_, false))
+                reconnectLater();
+            if (std::exchange(effectsIdle_, false) && !mixer_.tapSounds())
+                effects_.close();
+            for (const Command& command : takeCommands())
+                command(*this);
+        }
+    }
+
+    /// From any thread.
+    void post(Command command) {
+        {
+            const std::scoped_lock lock(mutex_);
+            commands_.push_back(std::move(command));
+        }
+        pa_mainloop_wakeup(mainloop_);
+    }
+
+    /// From any thread.
+    void quit() {
+        quitting_ = true;
+        pa_mainloop_wakeup(mainloop_);
     }
 
     /// Calls `whenHeard` once the fade out has played, at once if nothing plays.
     void fadeOut(std::function<void()> whenHeard) {
-        reopening_.stop();
         mixer_.fadeOut();
-        if (!music_.isPlaying())
+        if (!music_.isOpen())
             return whenHeard();
         whenHeard_ = std::move(whenHeard);
     }
 
-    /// While a lost sound server is away, the mixer still takes the music and the volumes, so that the
-    /// music comes back as it was set.
-    void run(const std::function<void(Mixer&)>& command) {
-        if (!device_.isNull())
-            command(mixer_);
-    }
+    /// It takes the music and the volumes whether or not a server answers, so that they are as set when
+    /// one does.
+    Mixer& mixer() { return mixer_; }
 
-    /// Only a device that plays sounds a tap: one that waited would sound late.
+    /// Only a server that plays sounds a tap: one that waited would sound late.
     void tap() {
-        if (!music_.isPlaying())
+        if (!music_.isOpen())
             return;
         mixer_.playTap();
-        if (mixer_.tapSounds() && !effects_.isPlaying())
-            effects_.start(device_, kEffectsBufferMicroseconds);
+        if (mixer_.tapSounds() && !effects_.isOpen())
+            effects_.open(*context_);
     }
 
 private:
-    /// Plays the music on the sound server that now answers, if one does, or tries again a little later.
-    void reopen() {
+    pa_mainloop_api& api() { return *pa_mainloop_get_api(mainloop_); }
+
+    std::vector<Command> takeCommands() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(commands_, {});
+    }
+
+    void connect() {
+        context_ = pa_context_new(&api(), "Orvelle");
+        pa_context_set_state_callback(context_, &Output::contextChanged, this);
+        // A game starts no sound server of its own.
+        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            lost_ = true;
+    }
+
+    static void contextChanged(pa_context* context, void* self) {
+        auto& output = *static_cast<Output*>(self);
+        const pa_context_state_t state = pa_context_get_state(context);
+        if (state == PA_CONTEXT_READY)
+            output.connected();
+        else if (!PA_CONTEXT_IS_GOOD(state))
+            output.lost_ = true;
+    }
+
+    void connected() {
+        hasConnected_ = true;
         if (mixer_.hasFadedOut())
             return;
-        effects_.stop();
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (!device.isNull()) {
-            device_ = device;
-            music_.start(device_, kMusicBufferMicroseconds);
-        }
-        if (!music_.isPlaying())
-            reopening_.start();
+        music_.open(*context_);
+        endAtOnceOnExit();
+    }
+
+    /// A game that never had a server plays on silent without looking for one.
+    void reconnectLater() {
+        music_.close();
+        effects_.close();
+        dropContext();
+        if (!hasConnected_ || mixer_.hasFadedOut())
+            return;
+        // The music was playing: it is heard again on the next server, so the end waits for no fade.
+        if (whenHeard_)
+            std::exchange(whenHeard_, {})();
+        timeval at{};
+        pa_timeval_add(pa_gettimeofday(&at), kReconnectionDelay.count());
+        reconnection_ = api().time_new(&api(), &at, &Output::reconnect, this);
+    }
+
+    static void reconnect(pa_mainloop_api* api, pa_time_event* event, const timeval* /*at*/, void* self) {
+        auto& output = *static_cast<Output*>(self);
+        api->time_free(event);
+        output.reconnection_ = nullptr;
+        output.connect();
+    }
+
+    void dropContext() {
+        if (!context_)
+            return;
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        context_ = nullptr;
     }
 
     void renderMusic(std::span<std::int16_t> samples) {
@@ -210,31 +297,32 @@ private:
         if (!whenHeard_)
             return;
         fadedOut_ = mixer_.hasFadedOut() ? fadedOut_ + samples.size() : 0;
-        if (fadedOut_ >= playedOutAfter(kMusicBufferMicroseconds))
+        if (fadedOut_ >= playedOutAfter(kMusicBuffer))
             std::exchange(whenHeard_, {})();
     }
 
     void renderEffects(std::span<std::int16_t> samples) {
         mixer_.renderEffects(samples);
         silence_ = mixer_.tapSounds() ? 0 : silence_ + samples.size();
-        if (silence_ >= playedOutAfter(kEffectsBufferMicroseconds))
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (!mixer_.tapSounds())
-                        effects_.stop();
-                },
-                Qt::QueuedConnection);
+        if (silence_ >= playedOutAfter(kEffectsBuffer))
+            effectsIdle_ = true;
     }
 
+    pa_mainloop* mainloop_;
+    pa_context* context_ = nullptr;
+    pa_time_event* reconnection_ = nullptr;
+    bool hasConnected_ = false;
+    bool lost_ = false;
+    bool effectsIdle_ = false;
+    std::atomic<bool> quitting_ = false;
+    std::mutex mutex_;
+    std::vector<Command> commands_;
+
     Mixer mixer_;
-    QAudioDevice device_;
     // Declared after the mixer, so that they stop reading before it goes.
-    Stream music_{this, [this](std::span<std::int16_t> samples) { renderMusic(samples); },
-                  [this] { reopening_.start(); }};
-    // A tap's stream that is lost opens again at the next tap, once the music plays again.
-    Stream effects_{this, [this](std::span<std::int16_t> samples) { renderEffects(samples); }, [] {}};
-    QTimer reopening_{this};
+    Stream music_{"音乐", kMusicBuffer, [this](std::span<std::int16_t> samples) { renderMusic(samples); }};
+    Stream effects_{"音效", kEffectsBuffer,
+                    [this](std::span<std::int16_t> samples) { renderEffects(samples); }};
     std::size_t silence_ = 0;
     std::function<void()> whenHeard_;
     std::size_t fadedOut_ = 0;
@@ -246,13 +334,16 @@ QtAudio::QtAudio() {
 
 QtAudio::~QtAudio() {
     sounding = nullptr;
-    thread_.quit();
-    thread_.wait();
+    if (!output_)
+        return;
+    // Nothing on the sound thread waits for the server, so it ends at once.
+    output_->quit();
+    thread_.join();
 }
 
 void QtAudio::playMusic(AudioClip clip) {
     post([name = QString::fromUtf8(clip.score.data(), std::ssize(clip.score))](Output& output) {
-        output.run([&name](Mixer& mixer) { playScore(mixer, name); });
+        playScore(output.mixer(), name);
     });
 }
 
@@ -261,44 +352,27 @@ void QtAudio::playTap() {
 }
 
 void QtAudio::setVolume(AudioChannel channel, float volume) {
-    post([channel, volume](Output& output) {
-        output.run([&](Mixer& mixer) { mixer.setVolume(channel, volume); });
-    });
+    post([channel, volume](Output& output) { output.mixer().setVolume(channel, volume); });
 }
 
 void QtAudio::fadeOut() {
     if (!output_)
         return;
-    // Shared, because a device that has stopped reading lets the wait end first.
-    const auto heard = std::make_shared<QSemaphore>();
-    QMetaObject::invokeMethod(
-        output_, [output = output_, heard] { output->fadeOut([heard] { heard->release(); }); },
-        Qt::QueuedConnection);
-    stalled_ = !heard->tryAcquire(1, kLongestFadeOutMs);
-}
-
-void QtAudio::windDown(int status) {
-    sounding = nullptr;
-    thread_.quit();
-    if (!stalled_ && thread_.wait(kLongestWindDownMs))
-        return;
-    std::fflush(nullptr);
-    std::_Exit(status);
+    // Shared, because a server that has stopped asking for sound lets the wait end first.
+    const auto heard = std::make_shared<std::binary_semaphore>(0);
+    output_->post([heard](Output& output) { output.fadeOut([heard] { heard->release(); }); });
+    heard->try_acquire_for(kLongestFadeOut);
 }
 
 void QtAudio::post(std::function<void(Output&)> command) {
     if (!output_) {
-        output_ = new Output;
-        output_->moveToThread(&thread_);
-        QObject::connect(&thread_, &QThread::finished, output_, &QObject::deleteLater);
-        QMetaObject::invokeMethod(
-            output_, [output = output_] { output->openDevice(); }, Qt::QueuedConnection);
-        thread_.setObjectName(QStringLiteral("sound"));
-        thread_.start();
+        output_ = std::make_unique<Output>();
+        thread_ = std::thread([output = output_.get()] {
+            pthread_setname_np(pthread_self(), "sound");
+            output->play();
+        });
     }
-    QMetaObject::invokeMethod(
-        output_, [output = output_, command = std::move(command)] { command(*output); },
-        Qt::QueuedConnection);
+    output_->post(std::move(command));
 }
 
 } // namespace platform::qt

@@ -2,15 +2,15 @@
 
 #include "platform/Audio.h"
 
-#include <QThread>
-
 #include <functional>
+#include <memory>
+#include <thread>
 
 namespace platform::qt {
 
-/// Plays through the default sound device, from a thread of its own that the first call starts. When the
-/// sound server goes away, the music comes back on the next one that answers, as it was set meanwhile.
-/// It must be destroyed before the application object. There is one at a time. If the program is ended by
+/// Plays on the desktop's sound server, from a thread of its own that the first call starts. Nothing waits
+/// for the server: while it stalls the game plays on silent, and when it goes away the music comes back on
+/// the next one that answers, as it was set meanwhile. There is one at a time. If the program is ended by
 /// `exit` while it lives, the music fades out and the program ends at once, before the libraries' own exit
 /// handlers can run.
 class QtAudio : public Audio {
@@ -23,13 +23,9 @@ public:
     void playMusic(AudioClip clip) override;
     void playTap() override;
     void setVolume(AudioChannel channel, float volume) override;
-    /// Fades everything out and returns once the device has played the fade, or after a second at most.
+    /// Fades everything out and returns once the server has played the fade, or after a second at most.
     /// Nothing sounds after it.
     void fadeOut();
-    /// Once the music has faded out, lets go of the device and ends the sound thread. Where the sound
-    /// system has stalled and holds the thread, it ends the program at once with `status` instead: the
-    /// program must not wait on a server that may never answer, nor unload the libraries under the thread.
-    void windDown(int status);
 
 private:
     class Output;
@@ -37,11 +33,8 @@ private:
     /// Runs the command on the sound thread.
     void post(std::function<void(Output&)> command);
 
-    QThread thread_;
-    /// Whether the last fade out went unheard.
-    bool stalled_ = false;
-    /// Lives on the sound thread, which deletes it as it ends.
-    Output* output_ = nullptr;
+    std::unique_ptr<Output> output_;
+    std::thread thread_;
 };
 
 } // namespace platform::qt

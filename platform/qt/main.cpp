@@ -48,6 +48,5 @@ int main(int argc, char* argv[]) {
     window.hide();
     audio.fadeOut();
     endRequests.passOnSignal();
-    audio.windDown(status);
     return status;
 }

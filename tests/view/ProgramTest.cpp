@@ -290,13 +290,16 @@ TEST_F(ProgramTest, ASoundServerStartedAfreshPlaysTheMusicAgainAsItWasSet) {
     // Set while no server answers. With the music silenced, what is heard later tells a tap from music at
     // the wrong volume.
     slideToEnd(GameUIManager::Instance->主音乐音量滑动条, 0);
+    // A server that takes its time to come back.
+    std::this_thread::sleep_for(4s);
     sound().start();
     const QDeadlineTimer deadline(6s);
     while (sound().streams() == 0)
         ASSERT_FALSE(deadline.hasExpired()) << "the game plays nothing on the new server";
     // Once the volume has glided to its new level.
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(peakOver(sound().heard().size(), 1s), 0);
+    const std::size_t glided = sound().heard().size() + platform::kSampleRate / 2;
+    desktop.waitUntil("the new server to play", [&] { return sound().heard().size() > glided; });
+    EXPECT_EQ(peakOver(glided, 1s), 0);
     std::size_t heard = sound().heard().size();
     back();
     desktop.waitUntil("the tap sound", [&] { return peakOver(heard, 10ms) > 1000; });
