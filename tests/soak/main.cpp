@@ -17,13 +17,17 @@ constexpr int kTapsPerSeed = 4000;
 /// A seed takes seconds. One that takes this long has hung, and the alarm ends the program.
 constexpr unsigned kSecondsOfAHang = 900;
 
+/// What the program is asked to do. Only a soak soaks: a check that fell through to one would pass having
+/// checked nothing.
+enum class Task { Soak, Age, CheckReplay };
+
 struct Options {
+    Task task = Task::Soak;
     Amount seed = std::random_device()();
     Amount seconds = 60;
     Amount taps = 0;
     Amount years = 0;
     bool traces = false;
-    bool checksReplay = false;
 };
 
 std::optional<Options> parse(std::span<char*> arguments) {
@@ -42,8 +46,10 @@ std::optional<Options> parse(std::span<char*> arguments) {
             options.taps = kTapsPerSeed;
             options.traces = true;
         }
+        if (option == "--years")
+            options.task = Task::Age;
         if (option == "--check-replay")
-            options.checksReplay = true;
+            options.task = Task::CheckReplay;
     }
     return options;
 }
@@ -137,7 +143,10 @@ int main(int count, char** arguments) {
                      " | --check-replay SEED\n";
         return 2;
     }
-    if (options->checksReplay)
-        return replaysAsItRan(options->seed) ? 0 : 1;
-    return (options->years > 0 ? age(*options) : soak(*options)) ? 0 : 1;
+    switch (options->task) {
+    case Task::Soak: return soak(*options) ? 0 : 1;
+    case Task::Age: return age(*options) ? 0 : 1;
+    case Task::CheckReplay: return replaysAsItRan(options->seed) ? 0 : 1;
+    }
+    return 2;
 }
