@@ -94,7 +94,7 @@ void Desktop::start(ProgramStart how) {
 void Desktop::startAndDestroyTheWindowAsItMaps() {
     // A client of its own watches the screen's top windows, which shows a map sooner than asking in turn.
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> watcher(
-        xcb_connect(qPrintable(environment_.value("DISPLAY")), nullptr), &xcb_disconnect);
+        xcb_connect(qPrintable(display()), nullptr), &xcb_disconnect);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(watcher.get())).data->root;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     check(*watcher, xcb_change_window_attributes_checked(watcher.get(), root, XCB_CW_EVENT_MASK, &mask));
@@ -145,6 +145,10 @@ int Desktop::endingSignal() const {
 
 int Desktop::exitStatus() const {
     return program_.exitStatus() == QProcess::NormalExit ? program_.exitCode() : -1;
+}
+
+QString Desktop::display() const {
+    return environment_.value("DISPLAY");
 }
 
 void Desktop::hearThrough(const QString& soundServer) {

@@ -42,6 +42,8 @@ public:
     int endingSignal() const;
     /// The status that the program ended with, if it ended by itself.
     int exitStatus() const;
+    /// The X server's display, for a client of the test's own.
+    QString display() const;
     /// The sound server that the program will play through; by default it has none.
     void hearThrough(const QString& soundServer);
     std::string dataFolder() const;

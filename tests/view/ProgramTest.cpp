@@ -13,7 +13,6 @@
 #include <QQuickItem>
 
 #include <csignal>
-#include <thread>
 
 namespace {
 
@@ -108,23 +107,8 @@ protected:
         awaitMusic(before);
         end();
         const std::chrono::milliseconds took = desktop.awaitEnd();
-        expectFadedOut(before + kMoment);
+        expectFadedOut(sound(), before + kMoment);
         return took;
-    }
-
-    /// Checks that more than `samples` have been heard, and that the sound after them ends in a fade rather
-    /// than in the middle of a note.
-    void expectFadedOut(std::size_t samples) {
-        // Whatever the server still had in hand has come through by now.
-        std::this_thread::sleep_for(500ms);
-        const std::vector<std::int16_t> heard = sound().heard();
-        const auto lastSound =
-            std::ranges::find_if(heard.rbegin(), heard.rend(), [](int sample) { return sample != 0; });
-        const auto soundEnds = static_cast<std::size_t>(heard.rend() - lastSound);
-        constexpr std::size_t kLast5ms = platform::kSampleRate / 200;
-        ASSERT_GT(soundEnds, samples + kLast5ms);
-        // A note that is cut still stands at a fifth of full scale there; a fade has almost come to nothing.
-        EXPECT_LT(peakOf(std::span(heard).first(soundEnds).last(kLast5ms)), 32768 / 50);
     }
 
     /// Only a program that ends by itself meets the leak checker, which finds what the system's sound and
@@ -236,7 +220,7 @@ TEST_F(ProgramTest, ASignalAsTheFirstNotesPlayFadesThemOut) {
         desktop.signal(SIGTERM);
         desktop.awaitEnd();
         EXPECT_EQ(desktop.endingSignal(), SIGTERM);
-        expectFadedOut(before);
+        expectFadedOut(sound(), before);
     }
 }
 
@@ -315,7 +299,7 @@ TEST_F(ProgramTest, ASoundServerStartedAfreshPlaysTheMusicAgainAsItWasSet) {
     closeInterstitial();
     tap("退出");
     desktop.awaitEnd();
-    expectFadedOut(heard);
+    expectFadedOut(sound(), heard);
 }
 
 /// However the game is ended while its sound server hangs.

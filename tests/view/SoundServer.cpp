@@ -5,11 +5,15 @@
 #include <QDeadlineTimer>
 #include <QFile>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -107,4 +111,17 @@ int peakOf(std::span<const std::int16_t> samples) {
     for (const int sample : samples)
         peak = std::max(peak, std::abs(sample));
     return peak;
+}
+
+void expectFadedOut(const SoundServer& sound, std::size_t samples) {
+    // Whatever the server still had in hand has come through by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const std::vector<std::int16_t> heard = sound.heard();
+    const auto lastSound =
+        std::ranges::find_if(heard.rbegin(), heard.rend(), [](int sample) { return sample != 0; });
+    const auto soundEnds = static_cast<std::size_t>(heard.rend() - lastSound);
+    constexpr std::size_t kLast5ms = platform::kSampleRate / 200;
+    ASSERT_GT(soundEnds, samples + kLast5ms);
+    // A note that is cut still stands at a fifth of full scale there; a fade has almost come to nothing.
+    EXPECT_LT(peakOf(std::span(heard).first(soundEnds).last(kLast5ms)), 32768 / 50);
 }

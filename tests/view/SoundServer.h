@@ -45,3 +45,6 @@ private:
 
 /// The largest magnitude among the samples.
 int peakOf(std::span<const std::int16_t> samples);
+/// Checks that more than `samples` have been heard, and that the sound after them ends in a fade rather than
+/// in the middle of a note.
+void expectFadedOut(const SoundServer& sound, std::size_t samples);

@@ -1,0 +1,92 @@
+// The sound of a program that is ended by exit, as Qt and Xlib end it when the X connection is lost: from
+// whichever thread meets the loss, and at times from two at once.
+
+#include "platform/sound/Signal.h"
+#include "support/TemporaryFolder.h"
+#include "view/SoundServer.h"
+
+#include <gmock/gmock.h>
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Long enough for a sanitized build on a busy machine.
+constexpr int kPatienceMs = 120'000;
+constexpr int kGlanceMs = 25;
+/// Far longer than a fade, and than ending ever takes.
+constexpr int kEndPatienceMs = 10'000;
+constexpr std::size_t kMoment = platform::kSampleRate / 10;
+
+class ExitTest : public testing::TestWithParam<const char*> {
+protected:
+    ExitTest() {
+        QProcessEnvironment environment;
+        environment.insert("PATH", qEnvironmentVariable("PATH"));
+        for (const char* folder : {"HOME", "XDG_RUNTIME_DIR"})
+            environment.insert(folder, QString::fromStdString(home_.path()));
+        environment.insert("PULSE_SERVER", sound.address());
+        program.setProcessEnvironment(environment);
+    }
+
+    ~ExitTest() override {
+        program.kill();
+        program.waitForFinished(kPatienceMs);
+    }
+
+    /// Waits until the music sounds, which the sound's exit handler is registered before.
+    void awaitMusic() {
+        for (const QDeadlineTimer deadline(kPatienceMs);;) {
+            const std::vector<std::int16_t> heard = sound.heard();
+            if (heard.size() > kMoment && peakOf(std::span(heard).last(kMoment)) > 1000)
+                return;
+            if (program.waitForFinished(kGlanceMs) || deadline.hasExpired())
+                FAIL() << "No music was heard. The program said:\n" << complaints();
+        }
+    }
+
+    std::string complaints() { return program.readAllStandardError().toStdString(); }
+
+    SoundServer sound;
+    QProcess program;
+
+private:
+    TemporaryFolder home_;
+};
+
+/// The music fades out as at quitting, and the program ends with the status given to exit before any
+/// library is wound down: no exit handler registered before the sound's runs.
+TEST_P(ExitTest, FadesTheMusicOutAndEndsBeforeAnyExitHandlerBehindTheSoundsRuns) {
+    program.start(ORVELLE_EXIT_PROBE, {GetParam()});
+    ASSERT_TRUE(program.waitForStarted(kPatienceMs));
+    ASSERT_NO_FATAL_FAILURE(awaitMusic());
+    const std::size_t before = sound.heard().size();
+    QElapsedTimer took;
+    took.start();
+    program.write("\n");
+    ASSERT_TRUE(program.waitForFinished(kEndPatienceMs)) << "It waits for ever. It said:\n" << complaints();
+    const std::chrono::milliseconds ended(took.elapsed());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    const std::string said = complaints();
+    EXPECT_THAT(said, AllOf(Not(HasSubstr("behind the sound's")), Not(HasSubstr("ERROR: AddressSanitizer")),
+                            Not(HasSubstr("runtime error"))));
+    EXPECT_EQ(program.exitCode(), 1) << said;
+    EXPECT_LT(ended, 2s);
+    expectFadedOut(sound, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, ExitTest, testing::Values("one", "two"),
+                         [](const testing::TestParamInfo<const char*>& threads) {
+                             return std::string(threads.param) == "one" ? "FromOneThread" : "FromTwoAtOnce";
+                         });
+
+} // namespace
