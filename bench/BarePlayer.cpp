@@ -1,5 +1,6 @@
 // What the game's music is held against: a plain player. It plays a file of samples, made beforehand, over
-// and over through the same audio interface as the game, with a long buffer that it fills from memory.
+// and over through the same sound server as the game, by the toolkit's own sink, with a long buffer that it
+// fills from memory.
 // Its one argument is the file: 16-bit mono at the game's rate.
 
 #include <QAudioDevice>

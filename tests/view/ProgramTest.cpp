@@ -327,8 +327,9 @@ TEST_P(ProgramStalledSoundTest, PlaysOnSilentAndEndsAtOnceAsItWouldWithSound) {
     EXPECT_LT(desktop.awaitEnd(10s), 2s);
     sound().thaw();
     EXPECT_EQ(desktop.endingSignal(), GetParam() == Ending::Signal ? SIGTERM : 0) << desktop.complaints();
-    if (GetParam() != Ending::Signal) {
-        EXPECT_EQ(desktop.exitStatus(), GetParam() == Ending::ConnectionLost ? 1 : 0);
+    // Otherwise the status is the leak checker's, where there is one.
+    if (GetParam() == Ending::ConnectionLost) {
+        EXPECT_EQ(desktop.exitStatus(), 1);
     }
     expectNoErrorsFound();
 }
