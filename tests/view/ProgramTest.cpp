@@ -264,6 +264,18 @@ TEST_P(ProgramLostConnectionTest, EndsTheGameWithoutACrashOrAHangAndFadesTheMusi
     }
 }
 
+TEST_F(ProgramTest, AConnectionThatIsClosedAsTheGameWritesToItEndsTheGameAsItsLossDoes) {
+    // The order that a lost connection comes in only now and then above: the game writes to the server
+    // before it has read that the server has closed the connection.
+    desktop.relayTheConnection();
+    endWithMusicPlaying([&] {
+        desktop.closeTheConnectionToTheProgram();
+        // The panel is drawn through the connection.
+        tap("关于");
+    });
+    EXPECT_EQ(desktop.exitStatus(), 1) << endingOf(desktop);
+}
+
 INSTANTIATE_TEST_SUITE_P(Losses, ProgramLostConnectionTest,
                          testing::Values(Loss::ClientKilled, Loss::ServerGone),
                          [](const testing::TestParamInfo<Loss>& loss) {
