@@ -34,6 +34,11 @@ EndRequests::EndRequests() {
     notifier_.emplace(pipe_[0], QSocketNotifier::Read);
     QObject::connect(&*notifier_, &QSocketNotifier::activated, [this] { readSignals(); });
 
+    // Xlib and Qt write to the X server without guarding against a connection that the server has just
+    // closed, as at a logout or when the client is killed. Such a write would end the game by SIGPIPE in the
+    // middle of a note; ignored, it fails, and the lost connection ends the game by its own way, faded out.
+    std::signal(SIGPIPE, SIG_IGN);
+
     struct sigaction action {};
     action.sa_handler = leaveInPipe;
     action.sa_flags = SA_RESTART;

@@ -80,7 +80,10 @@ void Desktop::launch(ProgramStart how) {
 }
 
 void Desktop::start(ProgramStart how) {
-    program_.setProcessEnvironment(environment_);
+    QProcessEnvironment environment = environment_;
+    if (relay_)
+        environment.insert("DISPLAY", relay_->display());
+    program_.setProcessEnvironment(environment);
     program_.setStandardErrorFile(pathOf("complaints"), QIODevice::Append);
     program_.setChildProcessModifier([how] {
         if (how.ignoresHangUp)
@@ -129,6 +132,14 @@ void Desktop::actOnWindow(const QString& command) {
 void Desktop::killServer() {
     server_.kill();
     server_.waitForFinished(kPatienceMs);
+}
+
+void Desktop::relayTheConnection() {
+    relay_.emplace(environment_.value("DISPLAY").mid(1).toInt());
+}
+
+void Desktop::closeTheConnectionToTheProgram() {
+    relay_->stopReading();
 }
 
 std::chrono::milliseconds Desktop::awaitEnd(std::chrono::milliseconds patience) {

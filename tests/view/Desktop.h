@@ -1,12 +1,14 @@
 #pragma once
 
 #include "support/TemporaryFolder.h"
+#include "view/XRelay.h"
 
 #include <QImage>
 #include <QProcess>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 struct ProgramStart {
     /// Or returns at once.
@@ -35,6 +37,12 @@ public:
     void killServer();
     /// Starts a new one, once the last has been killed.
     void startServer();
+    /// From the next start on, the program reaches the X server through a relay, which can let it write to a
+    /// connection that is closed before it has read that it is.
+    void relayTheConnection();
+    /// The server's end of the relayed connection is closed to what the program sends, but not yet to what
+    /// it reads.
+    void closeTheConnectionToTheProgram();
     /// Waits for the program to end by itself, and gives how long it took. Throws if it takes longer than
     /// `patience`, minutes by default.
     std::chrono::milliseconds awaitEnd(std::chrono::milliseconds patience = std::chrono::minutes(2));
@@ -72,4 +80,5 @@ private:
     QProcess server_;
     QProcess program_;
     QString window_;
+    std::optional<XRelay> relay_;
 };

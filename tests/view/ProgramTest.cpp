@@ -29,6 +29,11 @@ bool looksAlike(const QImage& one, const QImage& other) {
     return differences <= kStrayPixels;
 }
 
+/// What ended the program, and what it said.
+std::string endingOf(const Desktop& desktop) {
+    return join("It ended by signal ", desktop.endingSignal(), ". It said:\n", desktop.complaints());
+}
+
 /// Plays two games in step: the program, and an understudy in this process. The understudy tells where
 /// each control is and what it looks like, and the program is clicked once its screen shows the same.
 class ProgramTest : public Tour {
@@ -251,11 +256,23 @@ TEST_P(ProgramLostConnectionTest, EndsTheGameWithoutACrashOrAHangAndFadesTheMusi
             else
                 desktop.killServer();
         });
-        EXPECT_EQ(desktop.exitStatus(), 1) << desktop.complaints();
+        EXPECT_EQ(desktop.exitStatus(), 1) << endingOf(desktop);
         EXPECT_LT(took, 2s);
         if (GetParam() == Loss::ServerGone)
             desktop.startServer();
     }
+}
+
+TEST_F(ProgramTest, AConnectionThatIsClosedAsTheGameWritesToItEndsTheGameAsItsLossDoes) {
+    // The order that a lost connection comes in only now and then above: the game writes to the server
+    // before it has read that the server has closed the connection.
+    desktop.relayTheConnection();
+    endWithMusicPlaying([&] {
+        desktop.closeTheConnectionToTheProgram();
+        // The panel is drawn through the connection.
+        tap("关于");
+    });
+    EXPECT_EQ(desktop.exitStatus(), 1) << endingOf(desktop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Losses, ProgramLostConnectionTest,
