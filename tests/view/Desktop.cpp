@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <xcb/xcb.h>
 
 namespace {
@@ -127,6 +128,31 @@ void Desktop::signal(int number) {
 
 void Desktop::actOnWindow(const QString& command) {
     run("xdotool", {command, window_});
+}
+
+void Desktop::askTheWindowToClose() {
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> manager(
+        xcb_connect(qPrintable(display()), nullptr), &xcb_disconnect);
+    const auto atom = [&](std::string_view name) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(
+                manager.get(),
+                xcb_intern_atom(manager.get(), 0, static_cast<std::uint16_t>(name.size()), name.data()),
+                nullptr),
+            &std::free);
+        if (!reply)
+            throw std::runtime_error("the X server names no atoms");
+        return reply->atom;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window_.toUInt();
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    check(*manager, xcb_send_event_checked(manager.get(), 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                                           reinterpret_cast<const char*>(&message)));
 }
 
 void Desktop::killServer() {

@@ -33,6 +33,8 @@ public:
     void signal(int number);
     /// Runs an xdotool command on the program's window: windowunmap, windowmap, windowclose, windowkill...
     void actOnWindow(const QString& command);
+    /// Asks the program's window to close, as a window manager's close button does.
+    void askTheWindowToClose();
     /// Kills the X server.
     void killServer();
     /// Starts a new one, once the last has been killed.

@@ -320,8 +320,8 @@ TEST_F(ProgramTest, ASoundServerStartedAfreshPlaysTheMusicAgainAsItWasSet) {
 }
 
 /// However the game is ended while its sound server hangs.
-enum class Ending { Quit, Signal, WindowClosed, ConnectionLost };
-constexpr std::array kEndingNames{"Quit", "Signal", "WindowClosed", "ConnectionLost"};
+enum class Ending { Quit, Signal, WindowClosed, WindowDestroyed, ConnectionLost };
+constexpr std::array kEndingNames{"Quit", "Signal", "WindowClosed", "WindowDestroyed", "ConnectionLost"};
 
 class ProgramStalledSoundTest : public ProgramTest, public testing::WithParamInterface<Ending> {};
 
@@ -338,7 +338,8 @@ TEST_P(ProgramStalledSoundTest, PlaysOnSilentAndEndsAtOnceAsItWouldWithSound) {
     switch (GetParam()) {
     case Ending::Quit: tap("退出"); break;
     case Ending::Signal: desktop.signal(SIGTERM); break;
-    case Ending::WindowClosed: desktop.actOnWindow("windowclose"); break;
+    case Ending::WindowClosed: desktop.askTheWindowToClose(); break;
+    case Ending::WindowDestroyed: desktop.actOnWindow("windowclose"); break;
     case Ending::ConnectionLost: desktop.actOnWindow("windowkill"); break;
     }
     EXPECT_LT(desktop.awaitEnd(10s), 2s);
@@ -353,7 +354,7 @@ TEST_P(ProgramStalledSoundTest, PlaysOnSilentAndEndsAtOnceAsItWouldWithSound) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, ProgramStalledSoundTest,
                          testing::Values(Ending::Quit, Ending::Signal, Ending::WindowClosed,
-                                         Ending::ConnectionLost),
+                                         Ending::WindowDestroyed, Ending::ConnectionLost),
                          [](const testing::TestParamInfo<Ending>& ending) {
                              return kEndingNames[static_cast<std::size_t>(ending.param)];
                          });
