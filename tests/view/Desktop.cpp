@@ -129,6 +129,10 @@ void Desktop::actOnWindow(const QString& command) {
     run("xdotool", {command, window_});
 }
 
+bool Desktop::showsItsWindow() {
+    return !run("xdotool", {"search", "--onlyvisible", "--name", "Orvelle"}).trimmed().isEmpty();
+}
+
 void Desktop::killServer() {
     server_.kill();
     server_.waitForFinished(kPatienceMs);

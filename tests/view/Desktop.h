@@ -33,6 +33,8 @@ public:
     void signal(int number);
     /// Runs an xdotool command on the program's window: windowunmap, windowmap, windowclose, windowkill...
     void actOnWindow(const QString& command);
+    /// Whether the program's window is on the screen.
+    bool showsItsWindow();
     /// Kills the X server.
     void killServer();
     /// Starts a new one, once the last has been killed.
