@@ -219,9 +219,10 @@ public:
     /// one does.
     Mixer& mixer() { return mixer_; }
 
-    /// Only a server that plays sounds a tap: one that waited would sound late.
+    /// Only a server that plays sounds a tap: one that waited, or one that has stalled, would sound it late,
+    /// and all the taps held meanwhile at once.
     void tap() {
-        if (!music_.isOpen())
+        if (!music_.isOpen() || !isAskingForMusic())
             return;
         mixer_.playTap();
         if (mixer_.tapSounds() && !effects_.isOpen())
@@ -230,6 +231,11 @@ public:
 
 private:
     pa_mainloop_api& api() { return *pa_mainloop_get_api(mainloop_); }
+
+    /// A server that has not asked for music for as long as twice its buffer lasts has stopped playing.
+    bool isAskingForMusic() const {
+        return std::chrono::steady_clock::now() - musicAsked_ < 2 * kMusicBuffer;
+    }
 
     std::vector<Command> takeCommands() {
         const std::scoped_lock lock(mutex_);
@@ -266,11 +272,12 @@ private:
         music_.close();
         effects_.close();
         dropContext();
-        if (!hasConnected_ || mixer_.hasFadedOut())
-            return;
-        // The music was playing: it is heard again on the next server, so the end waits for no fade.
+        // No more of the fade is heard, and music still playing is heard again on the next server: the end
+        // waits no longer.
         if (whenHeard_)
             std::exchange(whenHeard_, {})();
+        if (!hasConnected_ || mixer_.hasFadedOut())
+            return;
         timeval at{};
         pa_timeval_add(pa_gettimeofday(&at), kReconnectionDelay.count());
         reconnection_ = api().time_new(&api(), &at, &Output::reconnect, this);
@@ -293,6 +300,7 @@ private:
     }
 
     void renderMusic(std::span<std::int16_t> samples) {
+        musicAsked_ = std::chrono::steady_clock::now();
         mixer_.renderMusic(samples);
         if (!whenHeard_)
             return;
@@ -324,6 +332,7 @@ private:
     Stream effects_{"音效", kEffectsBuffer,
                     [this](std::span<std::int16_t> samples) { renderEffects(samples); }};
     std::size_t silence_ = 0;
+    std::chrono::steady_clock::time_point musicAsked_;
     std::function<void()> whenHeard_;
     std::size_t fadedOut_ = 0;
 };

@@ -155,6 +155,10 @@ void Desktop::askTheWindowToClose() {
                                            reinterpret_cast<const char*>(&message)));
 }
 
+bool Desktop::showsItsWindow() {
+    return !run("xdotool", {"search", "--onlyvisible", "--name", "Orvelle"}).trimmed().isEmpty();
+}
+
 void Desktop::killServer() {
     server_.kill();
     server_.waitForFinished(kPatienceMs);

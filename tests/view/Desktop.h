@@ -35,6 +35,8 @@ public:
     void actOnWindow(const QString& command);
     /// Asks the program's window to close, as a window manager's close button does.
     void askTheWindowToClose();
+    /// Whether the program's window is on the screen.
+    bool showsItsWindow();
     /// Kills the X server.
     void killServer();
     /// Starts a new one, once the last has been killed.

@@ -319,6 +319,36 @@ TEST_F(ProgramTest, ASoundServerStartedAfreshPlaysTheMusicAgainAsItWasSet) {
     expectFadedOut(sound(), heard);
 }
 
+TEST_F(ProgramTest, TapsWhileTheSoundServerHangsAreNotHeardLaterAndItsEndHoldsNoFade) {
+    listen();
+    desktop.launch();
+    startGame();
+    tap("设置");
+    awaitMusic();
+    // With the music silenced, anything heard is a tap.
+    slideToEnd(GameUIManager::Instance->主音乐音量滑动条, 0);
+    // Once the last tap has died away.
+    std::this_thread::sleep_for(1s);
+    sound().freeze();
+    // Long past the sound that the server still had in hand.
+    std::this_thread::sleep_for(1s);
+    for (int round = 0; round < 3; ++round) {
+        back();
+        tap("设置");
+    }
+    const std::size_t thawed = sound().heard().size();
+    sound().thaw();
+    EXPECT_EQ(peakOver(thawed, 1s), 0);
+
+    // Ended while the server hangs, the game waits a moment for the fade, but not for a server that dies.
+    sound().freeze();
+    desktop.signal(SIGTERM);
+    desktop.waitUntil("the window to be hidden", [&] { return !desktop.showsItsWindow(); });
+    sound().kill();
+    EXPECT_LT(desktop.awaitEnd(10s), 500ms);
+    EXPECT_EQ(desktop.endingSignal(), SIGTERM);
+}
+
 /// However the game is ended while its sound server hangs.
 enum class Ending { Quit, Signal, WindowClosed, WindowDestroyed, ConnectionLost };
 constexpr std::array kEndingNames{"Quit", "Signal", "WindowClosed", "WindowDestroyed", "ConnectionLost"};
@@ -330,7 +360,7 @@ TEST_P(ProgramStalledSoundTest, PlaysOnSilentAndEndsAtOnceAsItWouldWithSound) {
     desktop.launch();
     awaitMusic();
     sound().freeze();
-    // The tap sound asks the hung server for a stream of its own, and the sound thread waits for the answer.
+    // A tap as the server hangs may ask it for a stream of its own, to which no answer comes.
     tap("关于");
     awaitOnScreen(*window().contentItem());
     back();
