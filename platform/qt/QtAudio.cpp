@@ -47,41 +47,6 @@ constexpr std::chrono::microseconds kReconnectionDelay = 1s;
 /// The sound while the program runs, and nothing once `main` has wound it down.
 std::atomic<QtAudio*> sounding = nullptr;
 
-/// Qt and Xlib end the program by `exit(1)` when the X connection is lost, from the main thread or from the
-/// render thread, while the sound thread and the others run on. The libraries' own exit handlers would then
-/// take the sound system away from under the sound thread, and the render thread's exit could wait for ever
-/// on the sound system's lock. So this one, registered once the sound server has answered and so after the
-/// sound libraries' own, runs before them: it fades the music out as quitting does, and ends the program at
-/// once with the same status, before any library is wound down. Nothing is lost by ending there: a save is
-/// whole on disk once it is written.
-void endAtOnce(int status, void* /*unused*/) {
-    // Registered twice, so that a second thread that calls exit meanwhile stops here instead of running the
-    // handlers behind this one.
-    static std::atomic_flag begun;
-    thread_local bool isMine = false;
-    if (isMine)
-        return;
-    if (begun.test_and_set())
-        for (;;)
-            std::this_thread::sleep_for(std::chrono::hours(1));
-    isMine = true;
-    QtAudio* const audio = sounding.exchange(nullptr);
-    if (!audio)
-        return;
-    audio->fadeOut();
-    std::fflush(nullptr);
-    std::_Exit(status);
-}
-
-void endAtOnceOnExit() {
-    static std::once_flag registered;
-    // Unlike atexit, it passes on the status.
-    std::call_once(registered, [] {
-        for (int copy = 0; copy < 2; ++copy)
-            ::on_exit(endAtOnce, nullptr);
-    });
-}
-
 void playScore(Mixer& mixer, const QString& name) {
     QFile file(QStringLiteral(":/Music/%1.score").arg(name));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -264,7 +229,6 @@ private:
         if (mixer_.hasFadedOut())
             return;
         music_.open(*context_);
-        endAtOnceOnExit();
     }
 
     /// A game that never had a server plays on silent without looking for one.
@@ -336,6 +300,25 @@ private:
     std::function<void()> whenHeard_;
     std::size_t fadedOut_ = 0;
 };
+
+void endAtOnce(int status) {
+    // The C library's exit frees its list of handlers as it goes, under any other thread that is in it.
+    static std::atomic_flag begun;
+    thread_local bool isMine = false;
+    // An exit handler that calls exit goes on with the handlers where its thread left them.
+    if (isMine)
+        return;
+    if (begun.test_and_set())
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(1));
+    isMine = true;
+    QtAudio* const audio = sounding.exchange(nullptr);
+    if (!audio)
+        return;
+    audio->fadeOut();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 
 QtAudio::QtAudio() {
     sounding = this;

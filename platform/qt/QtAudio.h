@@ -11,8 +11,7 @@ namespace platform::qt {
 /// Plays on the desktop's sound server, from a thread of its own that the first call starts. Nothing waits
 /// for the server: while it stalls the game plays on silent, and when it goes away the music comes back on
 /// the next one that answers, as it was set meanwhile. There is one at a time. If the program is ended by
-/// `exit` while it lives, the music fades out and the program ends at once, before the libraries' own exit
-/// handlers can run.
+/// `exit` while it lives, the music fades out and the program ends at once, before any exit handler can run.
 class QtAudio : public Audio {
 public:
     QtAudio();
@@ -36,5 +35,16 @@ private:
     std::unique_ptr<Output> output_;
     std::thread thread_;
 };
+
+/// Qt and Xlib end the program by `exit(1)` when the X connection is lost, from the main thread or from the
+/// render thread, at times from both at once, while the sound thread and the others run on. The C library's
+/// exit would run the handlers that every library registered as it came up, the renderer's and the window's
+/// among them, newest first, and so take the libraries away from under the threads that still use them; two
+/// threads in it at once take turns with the handlers and crash it. So the program's own `exit` calls this
+/// first. While a `QtAudio` lives, it fades the music out as quitting does and ends the program with `status`
+/// before any handler runs: nothing is lost, since a save is whole on disk once it is written. It returns,
+/// for the C library's exit to go on, only to the first thread that calls exit when there is no sound, and to
+/// an exit handler that calls exit; any other thread waits here for ever.
+void endAtOnce(int status);
 
 } // namespace platform::qt

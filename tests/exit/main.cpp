@@ -1,8 +1,9 @@
 // usage: orvelle_exit_probe one|two
 //
 // Plays music through the default sound device, and once a line comes on its standard input ends by exit(1),
-// from one thread or from two at once. An exit handler registered before the sound's own must never run: if
-// it does, it says so on the standard error and ends the program with status 3.
+// from one thread or from two at once. No exit handler may run while the music plays: neither one registered
+// before the sound started, as the libraries' own are, nor one registered after it, as the window's and the
+// renderer's are. One that runs says so on the standard error; the first ends the program with status 3.
 
 #include "platform/qt/QtAudio.h"
 
@@ -10,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <latch>
@@ -19,12 +21,23 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int kBehindStatus = 3;
 
+void say(std::string_view text) {
+    (void)::write(STDERR_FILENO, text.data(), text.size());
+}
+
 void behindTheSound() {
-    constexpr std::string_view kSaid = "An exit handler behind the sound's ran.\n";
-    (void)::write(STDERR_FILENO, kSaid.data(), kSaid.size());
+    say("An exit handler behind the sound's ran.\n");
     std::_Exit(kBehindStatus);
+}
+
+void afterTheSound() {
+    say("An exit handler after the sound's ran.\n");
+    // Long enough for a second thread in exit to take the handlers behind this one meanwhile.
+    std::this_thread::sleep_for(100ms);
 }
 
 } // namespace
@@ -35,11 +48,12 @@ int main(int argc, char* argv[]) {
     std::atexit(behindTheSound);
     platform::qt::QtAudio audio;
     audio.playMusic({"main"});
-    // The sound's handler is registered once the stream has opened, before the first sample is made.
+    // The line comes once the music sounds, long after the sound started.
     std::string line;
     std::getline(std::cin, line);
+    std::atexit(afterTheSound);
     // The C library runs exit handlers one at a time, newest first, so two threads that call exit together
-    // take turns: one takes the sound's last handler while the other meets the one before it.
+    // take turns with them.
     if (twoThreads) {
         std::latch both(2);
         std::thread([&both] {

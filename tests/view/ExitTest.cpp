@@ -43,7 +43,7 @@ protected:
         program.waitForFinished(kPatienceMs);
     }
 
-    /// Waits until the music sounds, which the sound's exit handler is registered before.
+    /// Waits until the music sounds, long after the sound started.
     void awaitMusic() {
         for (const QDeadlineTimer deadline(kPatienceMs);;) {
             const std::vector<std::int16_t> heard = sound.heard();
@@ -64,8 +64,8 @@ private:
 };
 
 /// The music fades out as at quitting, and the program ends with the status given to exit before any
-/// library is wound down: no exit handler registered before the sound's runs.
-TEST_P(ExitTest, FadesTheMusicOutAndEndsBeforeAnyExitHandlerBehindTheSoundsRuns) {
+/// library is wound down: no exit handler runs, whether registered before the sound started or after.
+TEST_P(ExitTest, FadesTheMusicOutAndEndsBeforeAnyExitHandlerRuns) {
     program.start(ORVELLE_EXIT_PROBE, {GetParam()});
     ASSERT_TRUE(program.waitForStarted(kPatienceMs));
     ASSERT_NO_FATAL_FAILURE(awaitMusic());
@@ -77,7 +77,7 @@ TEST_P(ExitTest, FadesTheMusicOutAndEndsBeforeAnyExitHandlerBehindTheSoundsRuns)
     const std::chrono::milliseconds ended(took.elapsed());
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     const std::string said = complaints();
-    EXPECT_THAT(said, AllOf(Not(HasSubstr("behind the sound's")), Not(HasSubstr("ERROR: AddressSanitizer")),
+    EXPECT_THAT(said, AllOf(Not(HasSubstr("An exit handler")), Not(HasSubstr("ERROR: AddressSanitizer")),
                             Not(HasSubstr("runtime error"))));
     EXPECT_EQ(program.exitCode(), 1) << said;
     EXPECT_LT(ended, 2s);
