@@ -60,6 +60,17 @@ void playScore(Mixer& mixer, const QString& name) {
     }
 }
 
+/// Lets go of a stream or a connection, first silencing its callback, so that none reaches what is gone.
+template <class Handle>
+void letGo(Handle*& handle, auto silence, auto disconnect, auto unref) {
+    if (!handle)
+        return;
+    silence(handle, nullptr, nullptr);
+    disconnect(handle);
+    unref(handle);
+    handle = nullptr;
+}
+
 /// One of the mixer's streams, endless, made as the sound server asks for it.
 class Stream {
 public:
@@ -90,14 +101,7 @@ public:
             close();
     }
 
-    void close() {
-        if (!stream_)
-            return;
-        pa_stream_set_write_callback(stream_, nullptr, nullptr);
-        pa_stream_disconnect(stream_);
-        pa_stream_unref(stream_);
-        stream_ = nullptr;
-    }
+    void close() { letGo(stream_, pa_stream_set_write_callback, pa_stream_disconnect, pa_stream_unref); }
 
     /// Whether it plays, or is about to. A server that stalls leaves it so, without asking for more.
     bool isOpen() const { return stream_ && PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)); }
@@ -255,12 +259,7 @@ private:
     }
 
     void dropContext() {
-        if (!context_)
-            return;
-        pa_context_set_state_callback(context_, nullptr, nullptr);
-        pa_context_disconnect(context_);
-        pa_context_unref(context_);
-        context_ = nullptr;
+        letGo(context_, pa_context_set_state_callback, pa_context_disconnect, pa_context_unref);
     }
 
     void renderMusic(std::span<std::int16_t> samples) {
