@@ -1,6 +1,6 @@
 // Linked into the program itself, so that it stands in front of the C library's own for every library.
 
-#include "platform/qt/QtAudio.h"
+#include "platform/qt/PulseAudio.h"
 
 #include <dlfcn.h>
 

@@ -6,8 +6,8 @@
 #include "platform/local/LocalStore.h"
 #include "platform/local/LocalVideoAds.h"
 #include "platform/qt/EndRequests.h"
+#include "platform/qt/PulseAudio.h"
 #include "platform/qt/QtApplication.h"
-#include "platform/qt/QtAudio.h"
 #include "platform/qt/QtHttp.h"
 #include "platform/qt/QtTimers.h"
 #include "platform/qt/SceneWindow.h"
@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     EndRequests endRequests;
 
     QtApplication application;
-    QtAudio audio;
+    PulseAudio audio;
     platform::Random random;
     ui::Stage stage;
     QtTimers timers;

@@ -5,7 +5,7 @@
 // before the sound started, as the libraries' own are, nor one registered after it, as the window's and the
 // renderer's are. One that runs says so on the standard error; the first ends the program with status 3.
 
-#include "platform/qt/QtAudio.h"
+#include "platform/qt/PulseAudio.h"
 
 #include <QCoreApplication>
 
@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     const QCoreApplication qt(argc, argv);
     const bool twoThreads = argc > 1 && std::string_view(argv[1]) == "two";
     std::atexit(behindTheSound);
-    platform::qt::QtAudio audio;
+    platform::qt::PulseAudio audio;
     audio.playMusic({"main"});
     // The line comes once the music sounds, long after the sound started.
     std::string line;

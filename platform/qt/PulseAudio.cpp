@@ -1,4 +1,4 @@
-#include "platform/qt/QtAudio.h"
+#include "platform/qt/PulseAudio.h"
 
 #include "platform/sound/Mixer.h"
 
@@ -45,7 +45,7 @@ constexpr auto kLongestFadeOut = 1s;
 constexpr std::chrono::microseconds kReconnectionDelay = 1s;
 
 /// The sound while the program runs, and nothing once `main` has wound it down.
-std::atomic<QtAudio*> sounding = nullptr;
+std::atomic<PulseAudio*> sounding = nullptr;
 
 void playScore(Mixer& mixer, const QString& name) {
     QFile file(QStringLiteral(":/Music/%1.score").arg(name));
@@ -129,7 +129,7 @@ private:
 /// The mixer and the two streams that the sound server plays, all on the sound thread, in a main loop that
 /// never waits for the server: one that stalls only stops asking for sound. The tap's stream plays only
 /// while a tap sounds. When the server goes away, the game looks for one every second until one answers.
-class QtAudio::Output {
+class PulseAudio::Output {
 public:
     using Command = std::function<void(Output&)>;
 
@@ -311,7 +311,7 @@ void endAtOnce(int status) {
         for (;;)
             std::this_thread::sleep_for(std::chrono::hours(1));
     isMine = true;
-    QtAudio* const audio = sounding.exchange(nullptr);
+    PulseAudio* const audio = sounding.exchange(nullptr);
     if (!audio)
         return;
     audio->fadeOut();
@@ -319,11 +319,11 @@ void endAtOnce(int status) {
     std::_Exit(status);
 }
 
-QtAudio::QtAudio() {
+PulseAudio::PulseAudio() {
     sounding = this;
 }
 
-QtAudio::~QtAudio() {
+PulseAudio::~PulseAudio() {
     sounding = nullptr;
     if (!output_)
         return;
@@ -332,21 +332,21 @@ QtAudio::~QtAudio() {
     thread_.join();
 }
 
-void QtAudio::playMusic(AudioClip clip) {
+void PulseAudio::playMusic(AudioClip clip) {
     post([name = QString::fromUtf8(clip.score.data(), std::ssize(clip.score))](Output& output) {
         playScore(output.mixer(), name);
     });
 }
 
-void QtAudio::playTap() {
+void PulseAudio::playTap() {
     post(&Output::tap);
 }
 
-void QtAudio::setVolume(AudioChannel channel, float volume) {
+void PulseAudio::setVolume(AudioChannel channel, float volume) {
     post([channel, volume](Output& output) { output.mixer().setVolume(channel, volume); });
 }
 
-void QtAudio::fadeOut() {
+void PulseAudio::fadeOut() {
     if (!output_)
         return;
     // Shared, because a server that has stopped asking for sound lets the wait end first.
@@ -355,7 +355,7 @@ void QtAudio::fadeOut() {
     heard->try_acquire_for(kLongestFadeOut);
 }
 
-void QtAudio::post(std::function<void(Output&)> command) {
+void PulseAudio::post(std::function<void(Output&)> command) {
     if (!output_) {
         output_ = std::make_unique<Output>();
         thread_ = std::thread([output = output_.get()] {

@@ -8,16 +8,17 @@
 
 namespace platform::qt {
 
-/// Plays on the desktop's sound server, from a thread of its own that the first call starts. Nothing waits
-/// for the server: while it stalls the game plays on silent, and when it goes away the music comes back on
-/// the next one that answers, as it was set meanwhile. There is one at a time. If the program is ended by
-/// `exit` while it lives, the music fades out and the program ends at once, before any exit handler can run.
-class QtAudio : public Audio {
+/// Plays on the desktop's sound server through its own library, libpulse, from a thread of its own that the
+/// first call starts. Nothing waits for the server: while it stalls the game plays on silent, and when it
+/// goes away the music comes back on the next one that answers, as it was set meanwhile. There is one at a
+/// time. If the program is ended by `exit` while it lives, the music fades out and the program ends at once,
+/// before any exit handler can run.
+class PulseAudio : public Audio {
 public:
-    QtAudio();
-    ~QtAudio() override;
-    QtAudio(const QtAudio&) = delete;
-    QtAudio& operator=(const QtAudio&) = delete;
+    PulseAudio();
+    ~PulseAudio() override;
+    PulseAudio(const PulseAudio&) = delete;
+    PulseAudio& operator=(const PulseAudio&) = delete;
 
     void playMusic(AudioClip clip) override;
     void playTap() override;
@@ -41,10 +42,10 @@ private:
 /// exit would run the handlers that every library registered as it came up, the renderer's and the window's
 /// among them, newest first, and so take the libraries away from under the threads that still use them; two
 /// threads in it at once take turns with the handlers and crash it. So the program's own `exit` calls this
-/// first. While a `QtAudio` lives, it fades the music out as quitting does and ends the program with `status`
-/// before any handler runs: nothing is lost, since a save is whole on disk once it is written. It returns,
-/// for the C library's exit to go on, only to the first thread that calls exit when there is no sound, and to
-/// an exit handler that calls exit; any other thread waits here for ever.
+/// first. While a `PulseAudio` lives, it fades the music out as quitting does and ends the program with
+/// `status` before any handler runs: nothing is lost, since a save is whole on disk once it is written. It
+/// returns, for the C library's exit to go on, only to the first thread that calls exit when there is no
+/// sound, and to an exit handler that calls exit; any other thread waits here for ever.
 void endAtOnce(int status);
 
 } // namespace platform::qt

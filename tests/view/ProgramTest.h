@@ -1,0 +1,127 @@
+#pragma once
+
+// The built program, played from outside with the mouse and the keyboard of an X server.
+
+#include "Core/SaveManager.h"
+#include "platform/Storage.h"
+#include "platform/qt/SceneWindow.h"
+#include "platform/sound/Signal.h"
+#include "view/Desktop.h"
+#include "view/SoundServer.h"
+#include "view/Tour.h"
+
+#include <QQuickItem>
+
+/// Allows for two renderers that smooth their edges differently, but not for one wrong character.
+inline bool looksAlike(const QImage& one, const QImage& other) {
+    constexpr int kClearlyDifferent = 96;
+    constexpr int kStrayPixels = 8;
+    int differences = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            differences += std::abs(qGray(one.pixel(x, y)) - qGray(other.pixel(x, y))) > kClearlyDifferent;
+    return differences <= kStrayPixels;
+}
+
+/// What ended the program, and what it said.
+inline std::string endingOf(const Desktop& desktop) {
+    return join("It ended by signal ", desktop.endingSignal(), ". It said:\n", desktop.complaints());
+}
+
+/// Plays two games in step: the program, and an understudy in this process. The understudy tells where
+/// each control is and what it looks like, and the program is clicked once its screen shows the same.
+class ProgramTest : public Tour {
+protected:
+    void clickItem(QQuickItem& item) override {
+        desktop.click(awaitOnScreen(item).center());
+        Tour::clickItem(item);
+    }
+
+    void enter(ui::Input& input, std::string text) override {
+        Tour::enter(input, text);
+        desktop.type(text);
+    }
+
+    bool escape() override {
+        desktop.pressEscape();
+        return Tour::escape();
+    }
+
+    QRect awaitOnScreen(const QQuickItem& item) {
+        // The understudy's clock stands still, so its toasts would stay for ever.
+        removeToasts();
+        const QRect area = item.mapRectToScene(item.boundingRect()).toRect();
+        const QImage expected = window().grabWindow().copy(area);
+        desktop.waitUntil("its screen to show:\n" + screen(),
+                          [&] { return looksAlike(desktop.screen().copy(area), expected); });
+        return area;
+    }
+
+    /// Waits until the program has saved a day of September that is later than this one.
+    SaveManager awaitSaveAfter(int day) {
+        std::optional<SaveManager> save;
+        desktop.waitUntil(join("a save after day ", day), [&] {
+            save = SaveManager::fromBytes(
+                platform::storage::read(desktop.dataFolder() + "/Config/sv_1").value_or(""));
+            return save && save->日 > day;
+        });
+        return *save;
+    }
+
+    SoundServer& sound() { return *sound_; }
+
+    /// Waits until more than `samples` have been heard and the music sounds at their end.
+    void awaitMusic(std::size_t samples = 0) {
+        desktop.waitUntil("the music", [&] {
+            const std::vector<std::int16_t> heard = sound().heard();
+            return heard.size() > samples + kMoment && peakOf(std::span(heard).last(kMoment)) > 1000;
+        });
+    }
+
+    /// Moves the slider to one end, by a click there.
+    void slideToEnd(ui::Slider& slider, float end) {
+        const QRect area = awaitOnScreen(reveal(slider));
+        desktop.click({end > 0 ? area.right() - 1 : area.left() + 1, area.center().y()});
+        phone().stage.slide(slider, end);
+    }
+
+    /// The loudest of what has been heard since `samples`, over the next `duration`.
+    int peakOver(std::size_t samples, std::chrono::milliseconds duration) {
+        std::this_thread::sleep_for(duration);
+        const std::vector<std::int16_t> heard = sound().heard();
+        return peakOf(std::span(heard).subspan(std::min(samples, heard.size())));
+    }
+
+    /// The program will play through a sound server of its own.
+    void listen() {
+        if (!sound_)
+            desktop.hearThrough(sound_.emplace().address());
+    }
+
+    /// Starts the program, lets its music play, ends it by `end`, and checks that the music was faded out
+    /// rather than cut off in the middle of a note. Gives how long the program took to end after `end`.
+    std::chrono::milliseconds endWithMusicPlaying(const std::function<void()>& end, ProgramStart how = {}) {
+        listen();
+        const std::size_t before = sound().heard().size();
+        desktop.launch(how);
+        awaitMusic(before);
+        end();
+        const std::chrono::milliseconds took = desktop.awaitEnd();
+        expectFadedOut(sound(), before + kMoment);
+        return took;
+    }
+
+    /// Only a program that ends by itself meets the leak checker, which finds what the system's sound and
+    /// message libraries keep to the end: only errors count here.
+    void expectNoErrorsFound() {
+        EXPECT_THAT(desktop.complaints(),
+                    AllOf(Not(HasSubstr("ERROR: AddressSanitizer")), Not(HasSubstr("runtime error"))));
+    }
+
+    Desktop desktop{platform::qt::SceneWindow::kDesignSize, "诸葛亮孔明"};
+
+private:
+    static constexpr std::size_t kMoment = platform::kSampleRate / 10;
+
+    std::optional<SoundServer> sound_;
+};
