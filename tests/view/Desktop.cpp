@@ -204,8 +204,9 @@ std::string Desktop::complaints() const {
     return platform::storage::read(pathOf("complaints").toStdString()).value_or("");
 }
 
-void Desktop::click(QPoint point) {
-    run("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+void Desktop::click(QPoint point, int times) {
+    run("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "--repeat",
+                    QString::number(times), "--delay", "50", "1"});
 }
 
 void Desktop::type(const std::string& text) {

@@ -62,7 +62,7 @@ public:
     /// All that the program has written to its standard error.
     std::string complaints() const;
 
-    void click(QPoint point);
+    void click(QPoint point, int times = 1);
     void type(const std::string& text);
     void pressEscape();
 

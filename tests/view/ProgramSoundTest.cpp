@@ -14,15 +14,20 @@ TEST_F(ProgramTest, ASoundServerStartedAfreshPlaysTheMusicAgainAsItWasSet) {
     desktop.launch();
     startGame();
     tap("设置");
+    const QPoint toggle = awaitOnScreen(reveal(GameUIManager::Instance->设置界面_存档状态显示)).center();
     awaitMusic();
     sound().kill();
+    // Taps as the game finds the server gone, when it has nowhere to play them. Twice, to leave the setting
+    // as it was.
+    desktop.click(toggle, 2);
     // Set while no server answers. With the music silenced, what is heard later tells a tap from music at
     // the wrong volume.
     slideToEnd(GameUIManager::Instance->主音乐音量滑动条, 0);
     // A server that takes its time to come back.
     std::this_thread::sleep_for(4s);
     sound().start();
-    const QDeadlineTimer deadline(6s);
+    // The game looks for a server once a second, and opens its music as soon as one answers.
+    const QDeadlineTimer deadline(2500ms);
     while (sound().streams() == 0)
         ASSERT_FALSE(deadline.hasExpired()) << "the game plays nothing on the new server";
     // Once the volume has glided to its new level.
@@ -116,5 +121,57 @@ INSTANTIATE_TEST_SUITE_P(Endings, ProgramStalledSoundTest,
                          [](const testing::TestParamInfo<Ending>& ending) {
                              return kEndingNames[static_cast<std::size_t>(ending.param)];
                          });
+
+/// Waits until nothing has sounded for a moment, taps the control at `where`, and gives how soon the tap was
+/// heard after the click, if it was heard within a second.
+std::optional<std::chrono::milliseconds> lagOfATap(Desktop& desktop, const SoundServer& sound, QPoint where) {
+    constexpr std::size_t kMoment = platform::kSampleRate / 20;
+    constexpr int kAudible = 1000;
+    desktop.waitUntil("a quiet moment", [&] {
+        const std::vector<std::int16_t> heard = sound.heard();
+        return heard.size() > kMoment && peakOf(std::span(heard).last(kMoment)) < kAudible;
+    });
+    const std::size_t clicked = sound.heard().size();
+    desktop.click(where);
+    for (const QDeadlineTimer deadline(1s); !deadline.hasExpired();) {
+        const std::vector<std::int16_t> heard = sound.heard();
+        const auto after = std::span(heard).subspan(std::min(clicked, heard.size()));
+        const auto loud = std::ranges::find_if(after, [](int sample) { return std::abs(sample) > kAudible; });
+        if (loud != after.end())
+            return std::chrono::milliseconds((loud - after.begin()) * 1000 / platform::kSampleRate);
+    }
+    return std::nullopt;
+}
+
+TEST_F(ProgramTest, QuickTapsAreEachHeardAtOnceOnAStreamThatGoesOnceTheyHaveDiedAway) {
+    listen();
+    desktop.launch();
+    startGame();
+    tap("设置");
+    awaitMusic();
+    // With the music silenced, anything heard is a tap.
+    slideToEnd(GameUIManager::Instance->主音乐音量滑动条, 0);
+    const auto onlyTheMusicPlays = [&] {
+        const QDeadlineTimer deadline(3s);
+        while (sound().streams() != 1)
+            if (deadline.hasExpired())
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(onlyTheMusicPlays());
+    QQuickItem& toggle = reveal(GameUIManager::Instance->设置界面_存档状态显示);
+    const QPoint where = awaitOnScreen(toggle).center();
+    for (int burst = 0; burst < 3; ++burst) {
+        SCOPED_TRACE(join("burst ", burst));
+        // The first tap opens the stream, and the next ones are played behind what the stream holds.
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_THAT(lagOfATap(desktop, sound(), where), testing::Optional(testing::Lt(150ms)))
+                << "tap " << round;
+            EXPECT_EQ(sound().streams(), 2);
+            Tour::clickItem(toggle);
+        }
+        EXPECT_TRUE(onlyTheMusicPlays()) << "the taps' stream stays on the server";
+    }
+}
 
 } // namespace
