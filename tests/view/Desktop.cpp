@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -86,13 +90,34 @@ void Desktop::start(ProgramStart how) {
         environment.insert("DISPLAY", relay_->display());
     program_.setProcessEnvironment(environment);
     program_.setStandardErrorFile(pathOf("complaints"), QIODevice::Append);
-    program_.setChildProcessModifier([how] {
-        if (how.ignoresHangUp)
-            std::signal(SIGHUP, SIG_IGN);
-    });
-    program_.start(ORVELLE_PROGRAM, {});
-    if (!program_.waitForStarted(kPatienceMs))
-        throw std::runtime_error("the program did not start");
+    startAsTheProgram(program_, ORVELLE_PROGRAM, {}, how);
+}
+
+int Desktop::runBeside(const QString& tool, const QStringList& arguments, ProgramStart how) {
+    QProcess process;
+    process.setProcessEnvironment(environment_);
+    startAsTheProgram(process, tool, arguments, how);
+    if (!process.waitForFinished(kPatienceMs))
+        throw std::runtime_error((tool + ": " + process.errorString()).toStdString());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void Desktop::startAsTheProgram(QProcess& process, const QString& path, const QStringList& arguments,
+                                ProgramStart how) {
+    const passwd* nobody = getpwnam("nobody");
+    const bool dropsRights = how.asAPlainUser && geteuid() == 0;
+    if (dropsRights && (!nobody || chown(qPrintable(pathOf("")), nobody->pw_uid, nobody->pw_gid) != 0))
+        throw std::runtime_error("the program's home cannot be given to nobody");
+    process.setChildProcessModifier(
+        [how, dropsRights, user = nobody ? nobody->pw_uid : 0, group = nobody ? nobody->pw_gid : 0] {
+            if (how.ignoresHangUp)
+                std::signal(SIGHUP, SIG_IGN);
+            if (dropsRights && (setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(user) != 0))
+                std::_Exit(127);
+        });
+    process.start(path, arguments);
+    if (!process.waitForStarted(kPatienceMs))
+        throw std::runtime_error((path + " did not start").toStdString());
 }
 
 void Desktop::startAndDestroyTheWindowAsItMaps() {
@@ -194,6 +219,10 @@ QString Desktop::display() const {
 
 void Desktop::hearThrough(const QString& soundServer) {
     environment_.insert("PULSE_SERVER", soundServer);
+}
+
+void Desktop::setVariable(const QString& name, const QString& value) {
+    environment_.insert(name, value);
 }
 
 std::string Desktop::dataFolder() const {

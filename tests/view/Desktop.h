@@ -15,6 +15,8 @@ struct ProgramStart {
     bool awaitsWindow = true;
     /// As under nohup.
     bool ignoresHangUp = false;
+    /// As a player's game runs, as a user with no special rights: where the tests run as root, as nobody.
+    bool asAPlainUser = false;
 };
 
 /// An X server of its own with a mouse and a keyboard, and a home in which to run the built program.
@@ -58,6 +60,10 @@ public:
     QString display() const;
     /// The sound server that the program will play through; by default it has none.
     void hearThrough(const QString& soundServer);
+    /// Runs another client to its end in the program's environment and as its user, and gives its status.
+    int runBeside(const QString& tool, const QStringList& arguments, ProgramStart how);
+    /// Sets a variable of the program's environment, from its next start on.
+    void setVariable(const QString& name, const QString& value);
     std::string dataFolder() const;
     /// All that the program has written to its standard error.
     std::string complaints() const;
@@ -76,6 +82,8 @@ private:
     QString run(const QString& tool, const QStringList& arguments, const QString& input = {});
     void addKeys(const QString& characters);
     void start(ProgramStart how);
+    void startAsTheProgram(QProcess& process, const QString& path, const QStringList& arguments,
+                           ProgramStart how);
 
     QSize size_;
     QString characters_;

@@ -6,8 +6,11 @@
 #include <QDeadlineTimer>
 
 #include <csignal>
+#include <filesystem>
 
 namespace {
+
+namespace storage = platform::storage;
 
 TEST_F(ProgramTest, ASoundServerStartedAfreshPlaysTheMusicAgainAsItWasSet) {
     listen();
@@ -172,6 +175,31 @@ TEST_F(ProgramTest, QuickTapsAreEachHeardAtOnceOnAStreamThatGoesOnceTheyHaveDied
         }
         EXPECT_TRUE(onlyTheMusicPlays()) << "the taps' stream stays on the server";
     }
+}
+
+TEST_F(ProgramTest, AGameThatFindsNoSoundServerStartsNoneOfItsOwn) {
+    // Sound settings with which a client that finds no server starts one, by a stand-in that only notes that
+    // it was started. A plain user's, since the sound library never starts a server for root.
+    const TemporaryFolder settings;
+    const std::string started = settings.path() + "/started";
+    const std::string daemon = settings.path() + "/daemon";
+    const std::string client = settings.path() + "/client.conf";
+    ASSERT_TRUE(storage::replace(daemon, "#!/bin/sh\necho \"$@\" >> " + started + "\n"));
+    ASSERT_TRUE(storage::replace(client, "autospawn = yes\ndaemon-binary = " + daemon + "\n"));
+    for (const std::string& path : {settings.path(), daemon, client})
+        std::filesystem::permissions(path, std::filesystem::perms::all);
+    desktop.setVariable("PULSE_CLIENTCONFIG", QString::fromStdString(client));
+    const ProgramStart asAPlayer{.asAPlainUser = true};
+
+    desktop.launch(asAPlayer);
+    // Long enough for the game to have looked for a server more than once.
+    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(desktop.showsItsWindow());
+    EXPECT_FALSE(storage::exists(started)) << "the game started a sound server";
+
+    // Any other client would have started one.
+    desktop.runBeside("pactl", {"info"}, asAPlayer);
+    EXPECT_TRUE(storage::exists(started));
 }
 
 } // namespace
