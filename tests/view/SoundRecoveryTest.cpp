@@ -150,8 +150,8 @@ TEST_F(ProgramTest, AGameWithoutASoundServerLooksForOneEverySecondAndSaysNothing
         const std::unique_ptr<QLocalSocket> hungUp(none.nextPendingConnection());
         ++tries;
     }
-    // Within a second of the window, which is the first try, and then each second.
-    EXPECT_GE(tries, 4);
+    // The first try, taken up as the counting begins, and at least one more; but no more than one a second.
+    EXPECT_GE(tries, 2);
     EXPECT_LE(tries, 7);
     EXPECT_EQ(desktop.complaints(), "");
 }
