@@ -33,6 +33,8 @@ using namespace std::chrono_literals;
 constexpr std::chrono::microseconds kMusicBuffer = 200ms;
 /// Short enough for a tap to sound prompt, long enough to ride out a late wake-up.
 constexpr std::chrono::microseconds kEffectsBuffer = 80ms;
+/// A tap heard later than this after its touch no longer answers it.
+constexpr auto kTapPatience = 100ms;
 constexpr pa_sample_spec kFormat{.format = PA_SAMPLE_S16LE, .rate = kSampleRate, .channels = 1};
 /// What has been made has been heard once the buffer behind it has been filled with silence twice over.
 constexpr std::size_t playedOutAfter(std::chrono::microseconds buffer) {
@@ -40,9 +42,9 @@ constexpr std::size_t playedOutAfter(std::chrono::microseconds buffer) {
 }
 /// Far longer than a fade and a buffer, for a server that has stopped asking for sound.
 constexpr auto kLongestFadeOut = 1s;
-/// How often the game looks for a sound server once its own has gone away. A restarted one answers within
-/// seconds.
-constexpr std::chrono::microseconds kReconnectionDelay = 1s;
+/// How often the game looks for a sound server while none plays its music, or asks the one it has for the
+/// music again once that has ended it. A restarted server answers within seconds, and a try costs little.
+constexpr std::chrono::microseconds kRetryDelay = 1s;
 
 /// The sound while the program runs, and nothing once `main` has wound it down.
 std::atomic<PulseAudio*> sounding = nullptr;
@@ -60,7 +62,7 @@ void playScore(Mixer& mixer, const QString& name) {
     }
 }
 
-/// Lets go of a stream or a connection, first silencing its callback, so that none reaches what is gone.
+/// Lets go of a stream or a connection, first silencing its callbacks, so that none reaches what is gone.
 template <class Handle>
 void letGo(Handle*& handle, auto silence, auto disconnect, auto unref) {
     if (!handle)
@@ -85,8 +87,11 @@ public:
     void open(pa_context& context) {
         close();
         stream_ = pa_stream_new(&context, name_, &kFormat, nullptr);
-        if (!stream_)
+        if (!stream_) {
+            ended_ = true;
             return;
+        }
+        pa_stream_set_state_callback(stream_, &Stream::stateChanged, this);
         pa_stream_set_write_callback(stream_, &Stream::write, this);
         const auto bytes = static_cast<std::uint32_t>(pa_usec_to_bytes(buffer_.count(), &kFormat));
         constexpr auto kServerChooses = static_cast<std::uint32_t>(-1);
@@ -96,17 +101,36 @@ public:
                                   .prebuf = kServerChooses,
                                   .minreq = bytes / 2,
                                   .fragsize = kServerChooses};
+        // On whatever device the server chooses.
         if (pa_stream_connect_playback(stream_, nullptr, &attributes, PA_STREAM_NOFLAGS, nullptr, nullptr) <
-            0)
+            0) {
             close();
+            ended_ = true;
+        }
     }
 
-    void close() { letGo(stream_, pa_stream_set_write_callback, pa_stream_disconnect, pa_stream_unref); }
+    void close() {
+        letGo(stream_, silence, pa_stream_disconnect, pa_stream_unref);
+        ended_ = false;
+    }
 
     /// Whether it plays, or is about to. A server that stalls leaves it so, without asking for more.
     bool isOpen() const { return stream_ && PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)); }
+    /// Whether it failed to open, or the server has ended it, as it does when its device goes away, since it
+    /// was last opened or closed.
+    bool hasEnded() const { return ended_; }
 
 private:
+    static void silence(pa_stream* stream, std::nullptr_t /*callback*/, std::nullptr_t /*self*/) {
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa_stream_set_write_callback(stream, nullptr, nullptr);
+    }
+
+    static void stateChanged(pa_stream* stream, void* self) {
+        if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+            static_cast<Stream*>(self)->ended_ = true;
+    }
+
     static void write(pa_stream* stream, std::size_t bytes, void* self) {
         void* buffer = nullptr;
         if (pa_stream_begin_write(stream, &buffer, &bytes) < 0 || !buffer)
@@ -122,13 +146,15 @@ private:
     std::chrono::microseconds buffer_;
     Source source_;
     pa_stream* stream_ = nullptr;
+    bool ended_ = false;
 };
 
 } // namespace
 
 /// The mixer and the two streams that the sound server plays, all on the sound thread, in a main loop that
 /// never waits for the server: one that stalls only stops asking for sound. The tap's stream plays only
-/// while a tap sounds. When the server goes away, the game looks for one every second until one answers.
+/// while a tap sounds. While no server plays the music, whether none has answered yet, the one it had has
+/// gone away or that one has ended the music's stream, the game tries again every second.
 class PulseAudio::Output {
 public:
     using Command = std::function<void(Output&)>;
@@ -139,8 +165,8 @@ public:
         music_.close();
         effects_.close();
         dropContext();
-        if (reconnection_)
-            api().time_free(reconnection_);
+        if (retry_)
+            api().time_free(retry_);
         pa_mainloop_free(mainloop_);
     }
 
@@ -154,7 +180,9 @@ public:
             // The callbacks only take note, since a stream or a context must not go while it tells of itself.
             if (std::exchange(lost_, false))
                 reconnectLater();
-            if (std::exchange(effectsIdle_, false) && !mixer_.tapSounds())
+            if (music_.hasEnded())
+                reopenLater();
+            if (std::exchange(effectsIdle_, false) && !mixer_.tapSounds() && touches_.empty())
                 effects_.close();
             for (const Command& command : takeCommands())
                 command(*this);
@@ -190,11 +218,11 @@ public:
 
     /// Only a server that plays sounds a tap: one that waited, or one that has stalled, would sound it late,
     /// and all the taps held meanwhile at once.
-    void tap() {
+    void tap(std::chrono::steady_clock::time_point touched) {
         if (!music_.isOpen() || !isAskingForMusic())
             return;
-        mixer_.playTap();
-        if (mixer_.tapSounds() && !effects_.isOpen())
+        touches_.push_back(touched);
+        if (!effects_.isOpen())
             effects_.open(*context_);
     }
 
@@ -213,6 +241,10 @@ private:
 
     void connect() {
         context_ = pa_context_new(&api(), "Orvelle");
+        if (!context_) {
+            lost_ = true;
+            return;
+        }
         pa_context_set_state_callback(context_, &Output::contextChanged, this);
         // A game starts no sound server of its own.
         if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
@@ -229,33 +261,43 @@ private:
     }
 
     void connected() {
-        hasConnected_ = true;
-        if (mixer_.hasFadedOut())
+        if (mixer_.hasFadedOut() || music_.isOpen())
             return;
         music_.open(*context_);
     }
 
-    /// A game that never had a server plays on silent without looking for one.
+    /// Whether or not the game ever had a server: one may have taken the connection and never answered, or
+    /// may not have started yet.
     void reconnectLater() {
-        music_.close();
         effects_.close();
         dropContext();
+        musicStopped();
+    }
+
+    /// The server lives on but plays no music: it may have lost its only device and be about to have another.
+    void reopenLater() { musicStopped(); }
+
+    void musicStopped() {
+        music_.close();
         // No more of the fade is heard, and music still playing is heard again on the next server: the end
         // waits no longer.
         if (whenHeard_)
             std::exchange(whenHeard_, {})();
-        if (!hasConnected_ || mixer_.hasFadedOut())
+        if (retry_ || mixer_.hasFadedOut())
             return;
         timeval at{};
-        pa_timeval_add(pa_gettimeofday(&at), kReconnectionDelay.count());
-        reconnection_ = api().time_new(&api(), &at, &Output::reconnect, this);
+        pa_timeval_add(pa_gettimeofday(&at), kRetryDelay.count());
+        retry_ = api().time_new(&api(), &at, &Output::retry, this);
     }
 
-    static void reconnect(pa_mainloop_api* api, pa_time_event* event, const timeval* /*at*/, void* self) {
+    static void retry(pa_mainloop_api* api, pa_time_event* event, const timeval* /*at*/, void* self) {
         auto& output = *static_cast<Output*>(self);
         api->time_free(event);
-        output.reconnection_ = nullptr;
-        output.connect();
+        output.retry_ = nullptr;
+        if (!output.context_)
+            output.connect();
+        else if (pa_context_get_state(output.context_) == PA_CONTEXT_READY)
+            output.connected();
     }
 
     void dropContext() {
@@ -273,6 +315,13 @@ private:
     }
 
     void renderEffects(std::span<std::int16_t> samples) {
+        // A server that answers late, after a stall or as the stream opens, hears only the taps that are
+        // still timely.
+        const auto now = std::chrono::steady_clock::now();
+        for (const auto touched : touches_)
+            if (now - touched < kTapPatience)
+                mixer_.playTap();
+        touches_.clear();
         mixer_.renderEffects(samples);
         silence_ = mixer_.tapSounds() ? 0 : silence_ + samples.size();
         if (silence_ >= playedOutAfter(kEffectsBuffer))
@@ -281,8 +330,7 @@ private:
 
     pa_mainloop* mainloop_;
     pa_context* context_ = nullptr;
-    pa_time_event* reconnection_ = nullptr;
-    bool hasConnected_ = false;
+    pa_time_event* retry_ = nullptr;
     bool lost_ = false;
     bool effectsIdle_ = false;
     std::atomic<bool> quitting_ = false;
@@ -295,6 +343,8 @@ private:
     Stream effects_{"音效", kEffectsBuffer,
                     [this](std::span<std::int16_t> samples) { renderEffects(samples); }};
     std::size_t silence_ = 0;
+    /// The taps not yet heard.
+    std::vector<std::chrono::steady_clock::time_point> touches_;
     std::chrono::steady_clock::time_point musicAsked_;
     std::function<void()> whenHeard_;
     std::size_t fadedOut_ = 0;
@@ -339,7 +389,7 @@ void PulseAudio::playMusic(AudioClip clip) {
 }
 
 void PulseAudio::playTap() {
-    post(&Output::tap);
+    post([touched = std::chrono::steady_clock::now()](Output& output) { output.tap(touched); });
 }
 
 void PulseAudio::setVolume(AudioChannel channel, float volume) {

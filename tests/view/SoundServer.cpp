@@ -39,13 +39,20 @@ void SoundServer::start() {
         if (server_.waitForFinished(kGlanceMs) || deadline.hasExpired())
             throw std::runtime_error("pulseaudio did not start. " +
                                      server_.readAllStandardError().toStdString());
+    record();
+}
+
+void SoundServer::record() {
     recorder_.setProcessEnvironment(environment());
     recorder_.setStandardOutputFile(pathOf("heard"), QIODevice::Append);
     recorder_.start("parec",
                     {"--device=null.monitor", "--raw", "--format=s16le",
                      QString("--rate=%1").arg(platform::kSampleRate), "--channels=1", "--latency-msec=10"});
-    if (!recorder_.waitForStarted(kPatienceMs))
-        throw std::runtime_error("parec did not start");
+    // Until it records, a server that stops would leave it waiting, and it gives up after half a minute.
+    for (const QDeadlineTimer deadline(kPatienceMs);
+         control({"list", "short", "source-outputs"}).value_or("").isEmpty();)
+        if (recorder_.waitForFinished(kGlanceMs) || deadline.hasExpired())
+            throw std::runtime_error("parec did not start");
 }
 
 void SoundServer::kill() {
@@ -98,12 +105,33 @@ int SoundServer::streams() const {
     return listed ? static_cast<int>(listed->split('\n', Qt::SkipEmptyParts).size()) : 0;
 }
 
+int SoundServer::connections() const {
+    QFile sockets("/proc/net/unix");
+    if (!sockets.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the system lists no sockets");
+    // A line ends with the address of the socket's server, if it has one.
+    return static_cast<int>(QString(sockets.readAll()).count(' ' + pathOf("native") + '\n'));
+}
+
 void SoundServer::freeze() {
     ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP);
 }
 
 void SoundServer::thaw() {
     ::kill(static_cast<pid_t>(server_.processId()), SIGCONT);
+}
+
+void SoundServer::unplug() {
+    if (!control({"unload-module", "module-null-sink"}))
+        throw std::runtime_error("the sound server kept its device");
+    // The recording ends with the device.
+    recorder_.waitForFinished(kPatienceMs);
+}
+
+void SoundServer::plugIn() {
+    if (!control({"load-module", "module-null-sink"}))
+        throw std::runtime_error("the sound server took no new device");
+    record();
 }
 
 int peakOf(std::span<const std::int16_t> samples) {

@@ -22,10 +22,17 @@ public:
     std::vector<std::int16_t> heard() const;
     /// How many streams play on the device.
     int streams() const;
+    /// How many connections the server has at its address, whether it has taken them up or they still wait.
+    int connections() const;
 
     /// Stops the server where it is, as a server that hangs: it neither answers nor plays.
     void freeze();
     void thaw();
+    /// Takes the server's one device away, as when a headset is pulled out: the server ends every stream that
+    /// plays on it.
+    void unplug();
+    /// Gives the server a device again, as the last was.
+    void plugIn();
     /// Kills the server, as a crash does.
     void kill();
     /// Starts a new server at the same address, once the last has been killed, as a desktop does after a
@@ -33,6 +40,8 @@ public:
     void start();
 
 private:
+    /// Records what the device plays, after what was heard before.
+    void record();
     QString pathOf(const char* name) const;
     QProcessEnvironment environment() const;
     /// Runs pactl, and gives what it printed, or nothing if it failed.

@@ -1,0 +1,159 @@
+// The built program plays its music on a sound server that answers at last, whatever came before, and never
+// sounds a tap late.
+
+#include "Core/GameUIManager.h"
+#include "view/ProgramTest.h"
+
+#include <QDeadlineTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+namespace {
+
+/// Typed on keys of their own.
+const Character kPlayer{.surname = "诸葛", .givenName = "亮", .courtesyName = "孔明"};
+
+/// What keeps the music away until a server answers.
+enum class Absence {
+    /// The server takes the connection and answers only after its library has given up waiting for it.
+    FrozenFromTheStart,
+    /// A desktop that starts its sound server after the game.
+    NotYetStarted,
+    /// The server ends the game's streams as its only device goes, and has a new one a second later.
+    DeviceUnplugged,
+};
+constexpr std::array kAbsenceNames{"FrozenFromTheStart", "NotYetStarted", "DeviceUnplugged"};
+
+class SoundRecoveryTest : public ProgramTest, public testing::WithParamInterface<Absence> {
+protected:
+    ui::Slider& musicVolume() { return GameUIManager::Instance->主音乐音量滑动条; }
+};
+
+TEST_P(SoundRecoveryTest, TheMusicPlaysAsSetOnceAServerAnswers) {
+    using Clock = std::chrono::steady_clock;
+    listen();
+    if (GetParam() == Absence::FrozenFromTheStart)
+        sound().freeze();
+    if (GetParam() == Absence::NotYetStarted)
+        sound().kill();
+    const int connections = sound().connections();
+    desktop.launch();
+    if (GetParam() == Absence::FrozenFromTheStart)
+        desktop.waitUntil("the game to call the server", [&] { return sound().connections() > connections; });
+    const Clock::time_point launched = Clock::now();
+    startGame(kPlayer);
+    tap("设置");
+    Clock::time_point unplugged;
+    if (GetParam() == Absence::DeviceUnplugged) {
+        awaitMusic();
+        sound().unplug();
+        unplugged = Clock::now();
+    }
+    // Set while no server plays the music. With the music silenced, what is heard later tells a tap from
+    // music at the wrong volume.
+    slideToEnd(musicVolume(), 0);
+    switch (GetParam()) {
+    case Absence::FrozenFromTheStart:
+        // Past the half minute for which the server's library waits for an answer.
+        std::this_thread::sleep_until(launched + 31s);
+        sound().thaw();
+        break;
+    case Absence::NotYetStarted:
+        std::this_thread::sleep_until(launched + 4s);
+        sound().start();
+        break;
+    case Absence::DeviceUnplugged:
+        std::this_thread::sleep_until(unplugged + 1s);
+        sound().plugIn();
+        break;
+    }
+    const QDeadlineTimer deadline(6s);
+    while (sound().streams() == 0)
+        ASSERT_FALSE(deadline.hasExpired()) << "the game plays nothing on the server";
+    const std::size_t begun = sound().heard().size() + platform::kSampleRate / 2;
+    desktop.waitUntil("the server to play", [&] { return sound().heard().size() > begun; });
+    EXPECT_EQ(peakOver(begun, 1s), 0);
+    std::size_t heard = sound().heard().size();
+    back();
+    desktop.waitUntil("the tap sound", [&] { return peakOver(heard, 10ms) > 1000; });
+
+    tap("设置");
+    slideToEnd(musicVolume(), 1);
+    heard = sound().heard().size();
+    // Long after the tap.
+    awaitMusic(heard + platform::kSampleRate / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, SoundRecoveryTest,
+                         testing::Values(Absence::FrozenFromTheStart, Absence::NotYetStarted,
+                                         Absence::DeviceUnplugged),
+                         [](const testing::TestParamInfo<Absence>& absence) {
+                             return kAbsenceNames[static_cast<std::size_t>(absence.param)];
+                         });
+
+/// Can do something between finding where to click and clicking there.
+class TapSoundTest : public ProgramTest {
+protected:
+    void clickItem(QQuickItem& item) override {
+        const QRect area = awaitOnScreen(item);
+        if (beforeClick_)
+            std::exchange(beforeClick_, {})();
+        desktop.click(area.center());
+        Tour::clickItem(item);
+    }
+
+    std::function<void()> beforeClick_;
+};
+
+TEST_F(TapSoundTest, ATapThatTheServerCannotSoundAtOnceIsNeverHeard) {
+    using Clock = std::chrono::steady_clock;
+    listen();
+    desktop.launch();
+    startGame(kPlayer);
+    tap("设置");
+    awaitMusic();
+    // With the music silenced, anything heard is a tap.
+    slideToEnd(GameUIManager::Instance->主音乐音量滑动条, 0);
+    for (int round = 0; round < 3 && !HasFailure(); ++round) {
+        SCOPED_TRACE(join("round ", round));
+        std::size_t heard = sound().heard().size();
+        tap("自动存档");
+        desktop.waitUntil("the tap sound", [&] { return peakOver(heard, 10ms) > 1000; });
+        // Once it has died away.
+        std::this_thread::sleep_for(1s);
+        Clock::time_point frozen;
+        beforeClick_ = [&] {
+            sound().freeze();
+            frozen = Clock::now();
+        };
+        tap("自动存档");
+        // Made while the server had only just stopped, which the game cannot yet tell from one that plays.
+        ASSERT_LT(Clock::now() - frozen, 250ms);
+        std::this_thread::sleep_for(2s);
+        heard = sound().heard().size();
+        sound().thaw();
+        EXPECT_EQ(peakOver(heard, 1s), 0);
+    }
+}
+
+TEST_F(ProgramTest, AGameWithoutASoundServerLooksForOneEverySecondAndSaysNothing) {
+    // One that hangs up at once is as good as none, and counts the game's tries.
+    const TemporaryFolder folder;
+    QLocalServer none;
+    ASSERT_TRUE(none.listen(QString::fromStdString(folder.path() + "/native")));
+    desktop.hearThrough("unix:" + none.fullServerName());
+    desktop.launch();
+    int tries = 0;
+    for (const QDeadlineTimer deadline(5s); !deadline.hasExpired();) {
+        if (!none.waitForNewConnection(25))
+            continue;
+        const std::unique_ptr<QLocalSocket> hungUp(none.nextPendingConnection());
+        ++tries;
+    }
+    // The first try, taken up as the counting begins, and at least one more; but no more than one a second.
+    EXPECT_GE(tries, 2);
+    EXPECT_LE(tries, 7);
+    EXPECT_EQ(desktop.complaints(), "");
+}
+
+} // namespace
