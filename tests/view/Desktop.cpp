@@ -17,6 +17,18 @@ namespace {
 /// Long enough for a sanitized build on a busy machine.
 constexpr int kPatienceMs = 120'000;
 constexpr int kGlanceMs = 25;
+/// The keycodes that the keyboard's layout leaves without a character, by their names among the keycodes:
+/// <I147> and on.
+constexpr std::array kSpareKeys{std::pair{147, 202}, std::pair{208, 234}, std::pair{239, 255}};
+
+int spareKey(std::size_t index) {
+    for (const auto& [first, last] : kSpareKeys) {
+        if (index <= static_cast<std::size_t>(last - first))
+            return first + static_cast<int>(index);
+        index -= static_cast<std::size_t>(last - first + 1);
+    }
+    throw std::runtime_error("the test types more characters than the keyboard has spare keys for");
+}
 
 /// Waits for the server to have carried out a request.
 void check(xcb_connection_t& connection, xcb_void_cookie_t request) {
@@ -28,7 +40,7 @@ void check(xcb_connection_t& connection, xcb_void_cookie_t request) {
 
 } // namespace
 
-Desktop::Desktop(QSize size, const QString& characters) : size_(size), characters_(characters) {
+Desktop::Desktop(QSize size) : size_(size) {
     environment_.insert("PATH", qEnvironmentVariable("PATH"));
     environment_.insert("LANG", "C.UTF-8");
     for (const char* folder : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
@@ -51,18 +63,28 @@ void Desktop::startServer() {
         if (!server_.waitForReadyRead(kPatienceMs))
             throw std::runtime_error("Xvfb did not start. " + server_.readAllStandardError().toStdString());
     environment_.insert("DISPLAY", ':' + QString(server_.readLine().trimmed()));
-    addKeys(characters_);
+    // The server changes over to xdotool's keyboard at its first key, which would undo the keys given before.
+    pressEscape();
+    loadKeymap();
 }
 
 /// Otherwise xdotool borrows a key for a moment, and a slow program reads it after it was given back.
-void Desktop::addKeys(const QString& characters) {
+void Desktop::addKeys(const QString& text) {
+    const std::size_t before = keyed_.size();
+    // The layout has every character of ASCII.
+    for (const char32_t character : text.toUcs4())
+        if (character > 0x7F && keyed_.find(character) == std::u32string::npos)
+            keyed_ += character;
+    if (keyed_.size() != before)
+        loadKeymap();
+}
+
+void Desktop::loadKeymap() {
     QString keys;
-    for (int number = 1; const QChar character : characters)
-        keys += QString("replace key <FK%1> { [ U%2 ] };")
-                    .arg(number++, 2, 10, QChar('0'))
-                    .arg(character.unicode(), 0, 16);
-    // The server changes over to xdotool's keyboard at its first key, which would undo the new keys.
-    pressEscape();
+    for (std::size_t index = 0; index < keyed_.size(); ++index)
+        keys += QString("replace key <I%1> { [ U%2 ] };")
+                    .arg(spareKey(index))
+                    .arg(static_cast<std::uint32_t>(keyed_[index]), 0, 16);
     run("xkbcomp", {"-", environment_.value("DISPLAY")},
         R"(xkb_keymap { xkb_keycodes { include "evdev" }; xkb_types { include "complete" };
                         xkb_compat { include "complete" }; xkb_symbols { include "pc+us" )" +
@@ -209,6 +231,7 @@ void Desktop::click(QPoint point) {
 }
 
 void Desktop::type(const std::string& text) {
+    addKeys(QString::fromStdString(text));
     run("xdotool", {"type", "--file", "-"}, QString::fromStdString(text));
 }
 

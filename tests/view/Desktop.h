@@ -20,8 +20,7 @@ struct ProgramStart {
 /// An X server of its own with a mouse and a keyboard, and a home in which to run the built program.
 class Desktop {
 public:
-    /// The keyboard gets a key for each of `characters`.
-    Desktop(QSize size, const QString& characters);
+    explicit Desktop(QSize size);
     ~Desktop();
 
     /// Starts the program, and gives its window the whole screen and the keyboard.
@@ -63,6 +62,7 @@ public:
     std::string complaints() const;
 
     void click(QPoint point);
+    /// Each character reaches the program whole, however slowly it reads its keys.
     void type(const std::string& text);
     void pressEscape();
 
@@ -74,11 +74,14 @@ private:
     QString pathOf(const char* name) const;
     /// Runs a tool to its end, and gives what it printed.
     QString run(const QString& tool, const QStringList& arguments, const QString& input = {});
-    void addKeys(const QString& characters);
+    /// Gives each character that the keyboard lacks a key of its own, for good.
+    void addKeys(const QString& text);
+    void loadKeymap();
     void start(ProgramStart how);
 
     QSize size_;
-    QString characters_;
+    /// Those with keys of their own, in the order of their keys.
+    std::u32string keyed_;
     TemporaryFolder home_;
     QProcessEnvironment environment_;
     QProcess server_;

@@ -118,7 +118,7 @@ protected:
                     AllOf(Not(HasSubstr("ERROR: AddressSanitizer")), Not(HasSubstr("runtime error"))));
     }
 
-    Desktop desktop{platform::qt::SceneWindow::kDesignSize, "诸葛亮孔明"};
+    Desktop desktop{platform::qt::SceneWindow::kDesignSize};
 
 private:
     static constexpr std::size_t kMoment = platform::kSampleRate / 10;
