@@ -14,8 +14,6 @@
 
 namespace {
 
-/// Long enough for a sanitized build on a busy machine.
-constexpr int kPatienceMs = 120'000;
 constexpr int kGlanceMs = 25;
 /// The keycodes that the keyboard's layout leaves without a character, by their names among the keycodes:
 /// <I147> and on.
@@ -38,6 +36,10 @@ void check(xcb_connection_t& connection, xcb_void_cookie_t request) {
         throw std::runtime_error("the X server refused a request");
 }
 
+int patienceMs() {
+    return static_cast<int>(slowed(kPatience).count());
+}
+
 } // namespace
 
 Desktop::Desktop(QSize size) : size_(size) {
@@ -50,8 +52,9 @@ Desktop::Desktop(QSize size) : size_(size) {
 
 Desktop::~Desktop() {
     kill();
+    slowing_.reset();
     server_.terminate();
-    server_.waitForFinished(kPatienceMs);
+    server_.waitForFinished(patienceMs());
 }
 
 void Desktop::startServer() {
@@ -60,7 +63,7 @@ void Desktop::startServer() {
     server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", shape, "-dpi", "96", "-fbdir", pathOf(""),
                            "-nocursor", "-noreset"});
     while (!server_.canReadLine())
-        if (!server_.waitForReadyRead(kPatienceMs))
+        if (!server_.waitForReadyRead(patienceMs()))
             throw std::runtime_error("Xvfb did not start. " + server_.readAllStandardError().toStdString());
     environment_.insert("DISPLAY", ':' + QString(server_.readLine().trimmed()));
     // The server changes over to xdotool's keyboard at its first key, which would undo the keys given before.
@@ -112,9 +115,11 @@ void Desktop::start(ProgramStart how) {
         if (how.ignoresHangUp)
             std::signal(SIGHUP, SIG_IGN);
     });
+    slowing_.reset();
     program_.start(ORVELLE_PROGRAM, {});
-    if (!program_.waitForStarted(kPatienceMs))
+    if (!program_.waitForStarted(patienceMs()))
         throw std::runtime_error("the program did not start");
+    slowing_.emplace(program_);
 }
 
 void Desktop::startAndDestroyTheWindowAsItMaps() {
@@ -141,7 +146,7 @@ void Desktop::startAndDestroyTheWindowAsItMaps() {
 
 void Desktop::kill() {
     program_.kill();
-    program_.waitForFinished(kPatienceMs);
+    program_.waitForFinished(patienceMs());
 }
 
 void Desktop::signal(int number) {
@@ -183,7 +188,7 @@ bool Desktop::showsItsWindow() {
 
 void Desktop::killServer() {
     server_.kill();
-    server_.waitForFinished(kPatienceMs);
+    server_.waitForFinished(patienceMs());
 }
 
 void Desktop::relayTheConnection() {
@@ -195,11 +200,11 @@ void Desktop::closeTheConnectionToTheProgram() {
 }
 
 std::chrono::milliseconds Desktop::awaitEnd(std::chrono::milliseconds patience) {
-    const QDeadlineTimer deadline(patience);
+    const QDeadlineTimer deadline(slowed(patience));
     if (program_.state() != QProcess::NotRunning &&
-        !program_.waitForFinished(static_cast<int>(patience.count())))
+        !program_.waitForFinished(static_cast<int>(slowed(patience).count())))
         throw std::runtime_error("the program did not end. It said:\n" + complaints());
-    return patience - std::chrono::milliseconds(deadline.remainingTime());
+    return slowed(patience) - std::chrono::milliseconds(deadline.remainingTime());
 }
 
 int Desktop::endingSignal() const {
@@ -254,7 +259,7 @@ QImage Desktop::screen() const {
 }
 
 void Desktop::waitUntil(const std::string& what, const std::function<bool()>& condition) {
-    for (const QDeadlineTimer deadline(kPatienceMs); !condition();) {
+    for (const QDeadlineTimer deadline(patienceMs()); !condition();) {
         program_.waitForFinished(kGlanceMs);
         const bool hasEnded = program_.state() == QProcess::NotRunning;
         if (hasEnded || deadline.hasExpired())
@@ -273,7 +278,7 @@ QString Desktop::run(const QString& tool, const QStringList& arguments, const QS
     process.start(tool, arguments);
     process.write(input.toUtf8());
     process.closeWriteChannel();
-    if (!process.waitForFinished(kPatienceMs))
+    if (!process.waitForFinished(patienceMs()))
         throw std::runtime_error((tool + ": " + process.errorString()).toStdString());
     return process.readAllStandardOutput();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/TemporaryFolder.h"
+#include "view/Watch.h"
 #include "view/XRelay.h"
 
 #include <QImage>
@@ -47,8 +48,8 @@ public:
     /// it reads.
     void closeTheConnectionToTheProgram();
     /// Waits for the program to end by itself, and gives how long it took. Throws if it takes longer than
-    /// `patience`, minutes by default.
-    std::chrono::milliseconds awaitEnd(std::chrono::milliseconds patience = std::chrono::minutes(2));
+    /// `patience`, slowed.
+    std::chrono::milliseconds awaitEnd(std::chrono::milliseconds patience = kPatience);
     /// The signal that ended the program, or 0 if it ended by itself.
     int endingSignal() const;
     /// The status that the program ended with, if it ended by itself.
@@ -67,7 +68,7 @@ public:
     void pressEscape();
 
     QImage screen() const;
-    /// Throws if the program ends first, or if it takes minutes.
+    /// Throws if the program ends first, or if it takes longer than the harness's patience.
     void waitUntil(const std::string& what, const std::function<bool()>& condition);
 
 private:
@@ -86,6 +87,7 @@ private:
     QProcessEnvironment environment_;
     QProcess server_;
     QProcess program_;
+    std::optional<Slowing> slowing_;
     QString window_;
     std::optional<XRelay> relay_;
 };

@@ -4,6 +4,7 @@
 #include "platform/sound/Signal.h"
 #include "support/TemporaryFolder.h"
 #include "view/SoundServer.h"
+#include "view/Watch.h"
 
 #include <gmock/gmock.h>
 
@@ -20,11 +21,9 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-/// Long enough for a sanitized build on a busy machine.
-constexpr int kPatienceMs = 120'000;
 constexpr int kGlanceMs = 25;
 /// Far longer than a fade, and than ending ever takes.
-constexpr int kEndPatienceMs = 10'000;
+constexpr std::chrono::milliseconds kEndPatience = 10s;
 constexpr std::size_t kMoment = platform::kSampleRate / 10;
 
 class ExitTest : public testing::TestWithParam<const char*> {
@@ -39,13 +38,20 @@ protected:
     }
 
     ~ExitTest() override {
+        slowing_.reset();
         program.kill();
-        program.waitForFinished(kPatienceMs);
+        program.waitForFinished(patienceMs());
+    }
+
+    void start(const char* threads) {
+        program.start(ORVELLE_EXIT_PROBE, {threads});
+        ASSERT_TRUE(program.waitForStarted(patienceMs()));
+        slowing_.emplace(program);
     }
 
     /// Waits until the music sounds, long after the sound started.
     void awaitMusic() {
-        for (const QDeadlineTimer deadline(kPatienceMs);;) {
+        for (const QDeadlineTimer deadline(patienceMs());;) {
             const std::vector<std::int16_t> heard = sound.heard();
             if (heard.size() > kMoment && peakOf(std::span(heard).last(kMoment)) > 1000)
                 return;
@@ -60,27 +66,31 @@ protected:
     QProcess program;
 
 private:
+    static int patienceMs() { return static_cast<int>(slowed(kPatience).count()); }
+
     TemporaryFolder home_;
+    std::optional<Slowing> slowing_;
 };
 
 /// The music fades out as at quitting, and the program ends with the status given to exit before any
 /// library is wound down: no exit handler runs, whether registered before the sound started or after.
 TEST_P(ExitTest, FadesTheMusicOutAndEndsBeforeAnyExitHandlerRuns) {
-    program.start(ORVELLE_EXIT_PROBE, {GetParam()});
-    ASSERT_TRUE(program.waitForStarted(kPatienceMs));
+    ASSERT_NO_FATAL_FAILURE(start(GetParam()));
     ASSERT_NO_FATAL_FAILURE(awaitMusic());
     const std::size_t before = sound.heard().size();
     QElapsedTimer took;
     took.start();
     program.write("\n");
-    ASSERT_TRUE(program.waitForFinished(kEndPatienceMs)) << "It waits for ever. It said:\n" << complaints();
+    ASSERT_TRUE(program.waitForFinished(static_cast<int>(slowed(kEndPatience).count())))
+        << "It waits for ever. It said:\n"
+        << complaints();
     const std::chrono::milliseconds ended(took.elapsed());
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     const std::string said = complaints();
     EXPECT_THAT(said, AllOf(Not(HasSubstr("An exit handler")), Not(HasSubstr("ERROR: AddressSanitizer")),
                             Not(HasSubstr("runtime error"))));
     EXPECT_EQ(program.exitCode(), 1) << said;
-    EXPECT_LT(ended, 2s);
+    EXPECT_LT(ended, slowed(2s));
     expectFadedOut(sound, before);
 }
 

@@ -22,7 +22,7 @@ TEST_F(ProgramTest, ASoundServerStartedAfreshPlaysTheMusicAgainAsItWasSet) {
     // A server that takes its time to come back.
     std::this_thread::sleep_for(4s);
     sound().start();
-    const QDeadlineTimer deadline(6s);
+    const QDeadlineTimer deadline(slowed(6s));
     while (sound().streams() == 0)
         ASSERT_FALSE(deadline.hasExpired()) << "the game plays nothing on the new server";
     // Once the volume has glided to its new level.
@@ -73,7 +73,7 @@ TEST_F(ProgramTest, TapsWhileTheSoundServerHangsAreNotHeardLaterAndItsEndHoldsNo
     desktop.signal(SIGTERM);
     desktop.waitUntil("the window to be hidden", [&] { return !desktop.showsItsWindow(); });
     sound().kill();
-    EXPECT_LT(desktop.awaitEnd(10s), 500ms);
+    EXPECT_LT(desktop.awaitEnd(10s), slowed(500ms));
     EXPECT_EQ(desktop.endingSignal(), SIGTERM);
 }
 
@@ -100,7 +100,7 @@ TEST_P(ProgramStalledSoundTest, PlaysOnSilentAndEndsAtOnceAsItWouldWithSound) {
     case Ending::WindowDestroyed: desktop.actOnWindow("windowclose"); break;
     case Ending::ConnectionLost: desktop.actOnWindow("windowkill"); break;
     }
-    EXPECT_LT(desktop.awaitEnd(10s), 2s);
+    EXPECT_LT(desktop.awaitEnd(10s), slowed(2s));
     sound().thaw();
     EXPECT_EQ(desktop.endingSignal(), GetParam() == Ending::Signal ? SIGTERM : 0) << desktop.complaints();
     // Otherwise the status is the leak checker's, where there is one.

@@ -133,7 +133,7 @@ TEST_P(ProgramLostConnectionTest, EndsTheGameWithoutACrashOrAHangAndFadesTheMusi
                 desktop.killServer();
         });
         EXPECT_EQ(desktop.exitStatus(), 1) << endingOf(desktop);
-        EXPECT_LT(took, 2s);
+        EXPECT_LT(took, slowed(2s));
         if (GetParam() == Loss::ServerGone)
             desktop.startServer();
     }
