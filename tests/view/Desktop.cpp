@@ -2,7 +2,10 @@
 
 #include "platform/Storage.h"
 
+#include <gtest/gtest.h>
+
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
@@ -45,6 +48,8 @@ int patienceMs() {
 Desktop::Desktop(QSize size) : size_(size) {
     environment_.insert("PATH", qEnvironmentVariable("PATH"));
     environment_.insert("LANG", "C.UTF-8");
+    // So that a test that waits in vain can say what the program shows.
+    environment_.insert("ORVELLE_LOG_SCREENS", "1");
     for (const char* folder : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         environment_.insert(folder, pathOf(""));
     startServer();
@@ -264,8 +269,22 @@ void Desktop::waitUntil(const std::string& what, const std::function<bool()>& co
         const bool hasEnded = program_.state() == QProcess::NotRunning;
         if (hasEnded || deadline.hasExpired())
             throw std::runtime_error((hasEnded ? "the program ended before " : "waited in vain for ") + what +
-                                     ". It said:\n" + complaints());
+                                     ". " + keepPicture() + " It said:\n" + complaints());
     }
+}
+
+std::string Desktop::keepPicture() const {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QString name = test ? QString("%1.%2").arg(test->test_suite_name(), test->name()) : "screen";
+    const QDir folder(ORVELLE_FAILED_SCREENS);
+    const QString path = folder.filePath(name.replace('/', '-') + ".png");
+    try {
+        if (folder.mkpath(".") && screen().save(path))
+            return "Its screen is in " + path.toStdString() + '.';
+    } catch (const std::runtime_error&) {
+        // The X server has gone.
+    }
+    return "Its screen could not be kept.";
 }
 
 QString Desktop::pathOf(const char* name) const {

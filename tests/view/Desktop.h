@@ -68,7 +68,8 @@ public:
     void pressEscape();
 
     QImage screen() const;
-    /// Throws if the program ends first, or if it takes longer than the harness's patience.
+    /// Throws if the program ends first, or if it takes longer than the harness's patience, and then keeps
+    /// a picture of the screen.
     void waitUntil(const std::string& what, const std::function<bool()>& condition);
 
 private:
@@ -77,6 +78,8 @@ private:
     QString run(const QString& tool, const QStringList& arguments, const QString& input = {});
     /// Gives each character that the keyboard lacks a key of its own, for good.
     void addKeys(const QString& text);
+    /// Saves a picture of the screen, and says where.
+    std::string keepPicture() const;
     void loadKeymap();
     void start(ProgramStart how);
 
