@@ -60,6 +60,7 @@ Desktop::~Desktop() {
     slowing_.reset();
     server_.terminate();
     server_.waitForFinished(patienceMs());
+    expectNoSanitizerErrors(complaints());
 }
 
 void Desktop::startServer() {

@@ -22,6 +22,8 @@ struct ProgramStart {
 class Desktop {
 public:
     explicit Desktop(QSize size);
+
+    /// Fails the test if any program that it started has reported a sanitizer's error.
     ~Desktop();
 
     /// Starts the program, and gives its window the whole screen and the keyboard.

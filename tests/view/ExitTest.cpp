@@ -1,6 +1,7 @@
 // The sound of a program that is ended by exit, as Qt and Xlib end it when the X connection is lost: from
 // whichever thread meets the loss, and at times from two at once.
 
+#include "platform/Storage.h"
 #include "platform/sound/Signal.h"
 #include "support/TemporaryFolder.h"
 #include "view/SoundServer.h"
@@ -17,7 +18,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -35,12 +35,14 @@ protected:
             environment.insert(folder, QString::fromStdString(home_.path()));
         environment.insert("PULSE_SERVER", sound.address());
         program.setProcessEnvironment(environment);
+        program.setStandardErrorFile(QString::fromStdString(home_.path() + "/complaints"));
     }
 
     ~ExitTest() override {
         slowing_.reset();
         program.kill();
         program.waitForFinished(patienceMs());
+        expectNoSanitizerErrors(complaints());
     }
 
     void start(const char* threads) {
@@ -60,7 +62,9 @@ protected:
         }
     }
 
-    std::string complaints() { return program.readAllStandardError().toStdString(); }
+    std::string complaints() const {
+        return platform::storage::read(home_.path() + "/complaints").value_or("");
+    }
 
     SoundServer sound;
     QProcess program;
@@ -87,8 +91,7 @@ TEST_P(ExitTest, FadesTheMusicOutAndEndsBeforeAnyExitHandlerRuns) {
     const std::chrono::milliseconds ended(took.elapsed());
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     const std::string said = complaints();
-    EXPECT_THAT(said, AllOf(Not(HasSubstr("An exit handler")), Not(HasSubstr("ERROR: AddressSanitizer")),
-                            Not(HasSubstr("runtime error"))));
+    EXPECT_THAT(said, Not(HasSubstr("An exit handler")));
     EXPECT_EQ(program.exitCode(), 1) << said;
     EXPECT_LT(ended, slowed(2s));
     expectFadedOut(sound, before);

@@ -107,7 +107,6 @@ TEST_P(ProgramStalledSoundTest, PlaysOnSilentAndEndsAtOnceAsItWouldWithSound) {
     if (GetParam() == Ending::ConnectionLost) {
         EXPECT_EQ(desktop.exitStatus(), 1);
     }
-    expectNoErrorsFound();
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, ProgramStalledSoundTest,

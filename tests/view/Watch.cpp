@@ -1,11 +1,14 @@
 #include "view/Watch.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
+#include <regex>
 
 namespace {
 
@@ -64,4 +67,10 @@ Slowing::~Slowing() {
     // Never left stopped.
     send(handle_, SIGCONT);
     close(handle_);
+}
+
+void expectNoSanitizerErrors(const std::string& said) {
+    static const std::regex error("ERROR: AddressSanitizer|runtime error|ERROR: UndefinedBehaviorSanitizer");
+    EXPECT_FALSE(std::regex_search(said, error)) << "A sanitizer found an error in the program. It said:\n"
+                                                 << said;
 }

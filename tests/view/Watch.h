@@ -1,11 +1,12 @@
 #pragma once
 
 // What the harness does with every program that a test starts: it runs the program slowed where it is asked
-// to.
+// to, and fails the test where the program reports a sanitizer's error.
 
 #include <QProcess>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 /// How many times slower than it could the harness lets its programs run: ORVELLE_TEST_SLOWNESS, or 1.
@@ -31,3 +32,7 @@ private:
     int handle_ = -1;
     std::jthread stopper_;
 };
+
+/// Fails the test where a program said that a sanitizer found an error. The leak checker also reports what
+/// the system's sound and message libraries keep to the end, so only errors count.
+void expectNoSanitizerErrors(const std::string& said);
