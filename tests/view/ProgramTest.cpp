@@ -142,9 +142,11 @@ TEST_F(ProgramTest, AConnectionThatIsClosedAsTheGameWritesToItEndsTheGameAsItsLo
     // before it has read that the server has closed the connection.
     desktop.relayTheConnection();
     endWithMusicPlaying([&] {
+        const QRect about = awaitOnScreen(reveal(buttonCalled("关于")));
         desktop.closeTheConnectionToTheProgram();
-        // The panel is drawn through the connection.
-        tap("关于");
+        // The panel is drawn through the connection, unless the game first writes to it by itself, as a slow
+        // one may.
+        desktop.click(about.center());
     });
     EXPECT_EQ(desktop.exitStatus(), 1) << endingOf(desktop);
 }
