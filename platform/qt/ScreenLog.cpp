@@ -31,7 +31,8 @@ void say(std::string_view what, std::string line) {
     std::size_t characters = 0;
     for (std::size_t index = 0; index < line.size(); ++index)
         if ((line[index] & 0xC0) != 0x80 && characters++ == kLineCharacters) {
-            line.replace(index, std::string::npos, "…");
+            line.resize(index);
+            line += "…";
             break;
         }
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(what.size()), what.data(), line.c_str());
