@@ -11,6 +11,7 @@
 #include "platform/qt/QtHttp.h"
 #include "platform/qt/QtTimers.h"
 #include "platform/qt/SceneWindow.h"
+#include "platform/qt/ScreenLog.h"
 
 #include <QGuiApplication>
 
@@ -41,6 +42,11 @@ int main(int argc, char* argv[]) {
     SceneWindow window;
     endRequests.watch(window);
     QObject::connect(&window, &SceneWindow::presented, [&] { timers.rearm(); });
+    ScreenLog screenLog;
+    if (qEnvironmentVariableIsSet("ORVELLE_LOG_SCREENS")) {
+        QObject::connect(&window, &SceneWindow::presented, [&] { screenLog.note(stage); });
+        screenLog.note(stage);
+    }
     timers.rearm();
     window.show();
     const int status = QGuiApplication::exec();

@@ -49,7 +49,7 @@ std::vector<ui::Button*> TestPlayer::buttonsCalled(std::string_view caption) {
 }
 
 void TestPlayer::tap(std::string_view caption) {
-    act([&] { press(theOnly(buttonsCalled(caption), caption)); });
+    act([&] { press(buttonCalled(caption)); });
 }
 
 void TestPlayer::tapBeside(std::string_view landmark, std::string_view caption) {
@@ -136,6 +136,10 @@ void TestPlayer::pick(ui::Dropdown& dropdown, int option) {
 
 bool TestPlayer::escape() {
     return phone_->stage.back();
+}
+
+ui::Button& TestPlayer::buttonCalled(std::string_view caption) {
+    return theOnly(buttonsCalled(caption), caption);
 }
 
 bool TestPlayer::canTap(std::string_view caption) {

@@ -50,6 +50,8 @@ public:
     // Eyes. Colour markup is left out.
 
     bool canTap(std::string_view caption);
+    /// The one button within reach that shows this text.
+    ui::Button& buttonCalled(std::string_view caption);
     /// Every text that no panel covers, each followed by a line feed.
     std::string screen();
     bool sees(std::string_view text) { return screen().find(text) != std::string::npos; }

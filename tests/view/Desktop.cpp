@@ -2,7 +2,10 @@
 
 #include "platform/Storage.h"
 
+#include <gtest/gtest.h>
+
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
@@ -18,9 +21,19 @@
 
 namespace {
 
-/// Long enough for a sanitized build on a busy machine.
-constexpr int kPatienceMs = 120'000;
 constexpr int kGlanceMs = 25;
+/// The keycodes that the keyboard's layout leaves without a character, by their names among the keycodes:
+/// <I147> and on.
+constexpr std::array kSpareKeys{std::pair{147, 202}, std::pair{208, 234}, std::pair{239, 255}};
+
+int spareKey(std::size_t index) {
+    for (const auto& [first, last] : kSpareKeys) {
+        if (index <= static_cast<std::size_t>(last - first))
+            return first + static_cast<int>(index);
+        index -= static_cast<std::size_t>(last - first + 1);
+    }
+    throw std::runtime_error("the test types more characters than the keyboard has spare keys for");
+}
 
 /// Waits for the server to have carried out a request.
 void check(xcb_connection_t& connection, xcb_void_cookie_t request) {
@@ -30,11 +43,17 @@ void check(xcb_connection_t& connection, xcb_void_cookie_t request) {
         throw std::runtime_error("the X server refused a request");
 }
 
+int patienceMs() {
+    return static_cast<int>(slowed(kPatience).count());
+}
+
 } // namespace
 
-Desktop::Desktop(QSize size, const QString& characters) : size_(size), characters_(characters) {
+Desktop::Desktop(QSize size) : size_(size) {
     environment_.insert("PATH", qEnvironmentVariable("PATH"));
     environment_.insert("LANG", "C.UTF-8");
+    // So that a test that waits in vain can say what the program shows.
+    environment_.insert("ORVELLE_LOG_SCREENS", "1");
     for (const char* folder : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         environment_.insert(folder, pathOf(""));
     startServer();
@@ -42,8 +61,10 @@ Desktop::Desktop(QSize size, const QString& characters) : size_(size), character
 
 Desktop::~Desktop() {
     kill();
+    slowing_.reset();
     server_.terminate();
-    server_.waitForFinished(kPatienceMs);
+    server_.waitForFinished(patienceMs());
+    expectNoSanitizerErrors(complaints());
 }
 
 void Desktop::startServer() {
@@ -52,21 +73,31 @@ void Desktop::startServer() {
     server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", shape, "-dpi", "96", "-fbdir", pathOf(""),
                            "-nocursor", "-noreset"});
     while (!server_.canReadLine())
-        if (!server_.waitForReadyRead(kPatienceMs))
+        if (!server_.waitForReadyRead(patienceMs()))
             throw std::runtime_error("Xvfb did not start. " + server_.readAllStandardError().toStdString());
     environment_.insert("DISPLAY", ':' + QString(server_.readLine().trimmed()));
-    addKeys(characters_);
+    // The server changes over to xdotool's keyboard at its first key, which would undo the keys given before.
+    pressEscape();
+    loadKeymap();
 }
 
 /// Otherwise xdotool borrows a key for a moment, and a slow program reads it after it was given back.
-void Desktop::addKeys(const QString& characters) {
+void Desktop::addKeys(const QString& text) {
+    const std::size_t before = keyed_.size();
+    // The layout has every character of ASCII.
+    for (const char32_t character : text.toUcs4())
+        if (character > 0x7F && keyed_.find(character) == std::u32string::npos)
+            keyed_ += character;
+    if (keyed_.size() != before)
+        loadKeymap();
+}
+
+void Desktop::loadKeymap() {
     QString keys;
-    for (int number = 1; const QChar character : characters)
-        keys += QString("replace key <FK%1> { [ U%2 ] };")
-                    .arg(number++, 2, 10, QChar('0'))
-                    .arg(character.unicode(), 0, 16);
-    // The server changes over to xdotool's keyboard at its first key, which would undo the new keys.
-    pressEscape();
+    for (std::size_t index = 0; index < keyed_.size(); ++index)
+        keys += QString("replace key <I%1> { [ U%2 ] };")
+                    .arg(spareKey(index))
+                    .arg(static_cast<std::uint32_t>(keyed_[index]), 0, 16);
     run("xkbcomp", {"-", environment_.value("DISPLAY")},
         R"(xkb_keymap { xkb_keycodes { include "evdev" }; xkb_types { include "complete" };
                         xkb_compat { include "complete" }; xkb_symbols { include "pc+us" )" +
@@ -90,14 +121,16 @@ void Desktop::start(ProgramStart how) {
         environment.insert("DISPLAY", relay_->display());
     program_.setProcessEnvironment(environment);
     program_.setStandardErrorFile(pathOf("complaints"), QIODevice::Append);
+    slowing_.reset();
     startAsTheProgram(program_, ORVELLE_PROGRAM, {}, how);
+    slowing_.emplace(program_);
 }
 
 int Desktop::runBeside(const QString& tool, const QStringList& arguments, ProgramStart how) {
     QProcess process;
     process.setProcessEnvironment(environment_);
     startAsTheProgram(process, tool, arguments, how);
-    if (!process.waitForFinished(kPatienceMs))
+    if (!process.waitForFinished(patienceMs()))
         throw std::runtime_error((tool + ": " + process.errorString()).toStdString());
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
@@ -116,7 +149,7 @@ void Desktop::startAsTheProgram(QProcess& process, const QString& path, const QS
                 std::_Exit(127);
         });
     process.start(path, arguments);
-    if (!process.waitForStarted(kPatienceMs))
+    if (!process.waitForStarted(patienceMs()))
         throw std::runtime_error((path + " did not start").toStdString());
 }
 
@@ -144,7 +177,7 @@ void Desktop::startAndDestroyTheWindowAsItMaps() {
 
 void Desktop::kill() {
     program_.kill();
-    program_.waitForFinished(kPatienceMs);
+    program_.waitForFinished(patienceMs());
 }
 
 void Desktop::signal(int number) {
@@ -186,7 +219,7 @@ bool Desktop::showsItsWindow() {
 
 void Desktop::killServer() {
     server_.kill();
-    server_.waitForFinished(kPatienceMs);
+    server_.waitForFinished(patienceMs());
 }
 
 void Desktop::relayTheConnection() {
@@ -198,11 +231,11 @@ void Desktop::closeTheConnectionToTheProgram() {
 }
 
 std::chrono::milliseconds Desktop::awaitEnd(std::chrono::milliseconds patience) {
-    const QDeadlineTimer deadline(patience);
+    const QDeadlineTimer deadline(slowed(patience));
     if (program_.state() != QProcess::NotRunning &&
-        !program_.waitForFinished(static_cast<int>(patience.count())))
+        !program_.waitForFinished(static_cast<int>(slowed(patience).count())))
         throw std::runtime_error("the program did not end. It said:\n" + complaints());
-    return patience - std::chrono::milliseconds(deadline.remainingTime());
+    return slowed(patience) - std::chrono::milliseconds(deadline.remainingTime());
 }
 
 int Desktop::endingSignal() const {
@@ -239,6 +272,7 @@ void Desktop::click(QPoint point, int times) {
 }
 
 void Desktop::type(const std::string& text) {
+    addKeys(QString::fromStdString(text));
     run("xdotool", {"type", "--file", "-"}, QString::fromStdString(text));
 }
 
@@ -261,13 +295,27 @@ QImage Desktop::screen() const {
 }
 
 void Desktop::waitUntil(const std::string& what, const std::function<bool()>& condition) {
-    for (const QDeadlineTimer deadline(kPatienceMs); !condition();) {
+    for (const QDeadlineTimer deadline(patienceMs()); !condition();) {
         program_.waitForFinished(kGlanceMs);
         const bool hasEnded = program_.state() == QProcess::NotRunning;
         if (hasEnded || deadline.hasExpired())
             throw std::runtime_error((hasEnded ? "the program ended before " : "waited in vain for ") + what +
-                                     ". It said:\n" + complaints());
+                                     ". " + keepPicture() + " It said:\n" + complaints());
     }
+}
+
+std::string Desktop::keepPicture() const {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QString name = test ? QString("%1.%2").arg(test->test_suite_name(), test->name()) : "screen";
+    const QDir folder(ORVELLE_FAILED_SCREENS);
+    const QString path = folder.filePath(name.replace('/', '-') + ".png");
+    try {
+        if (folder.mkpath(".") && screen().save(path))
+            return "Its screen is in " + path.toStdString() + '.';
+    } catch (const std::runtime_error&) {
+        // The X server has gone.
+    }
+    return "Its screen could not be kept.";
 }
 
 QString Desktop::pathOf(const char* name) const {
@@ -280,7 +328,7 @@ QString Desktop::run(const QString& tool, const QStringList& arguments, const QS
     process.start(tool, arguments);
     process.write(input.toUtf8());
     process.closeWriteChannel();
-    if (!process.waitForFinished(kPatienceMs))
+    if (!process.waitForFinished(patienceMs()))
         throw std::runtime_error((tool + ": " + process.errorString()).toStdString());
     return process.readAllStandardOutput();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/TemporaryFolder.h"
+#include "view/Watch.h"
 #include "view/XRelay.h"
 
 #include <QImage>
@@ -22,8 +23,9 @@ struct ProgramStart {
 /// An X server of its own with a mouse and a keyboard, and a home in which to run the built program.
 class Desktop {
 public:
-    /// The keyboard gets a key for each of `characters`.
-    Desktop(QSize size, const QString& characters);
+    explicit Desktop(QSize size);
+
+    /// Fails the test if any program that it started has reported a sanitizer's error.
     ~Desktop();
 
     /// Starts the program, and gives its window the whole screen and the keyboard.
@@ -50,8 +52,8 @@ public:
     /// it reads.
     void closeTheConnectionToTheProgram();
     /// Waits for the program to end by itself, and gives how long it took. Throws if it takes longer than
-    /// `patience`, minutes by default.
-    std::chrono::milliseconds awaitEnd(std::chrono::milliseconds patience = std::chrono::minutes(2));
+    /// `patience`, slowed.
+    std::chrono::milliseconds awaitEnd(std::chrono::milliseconds patience = kPatience);
     /// The signal that ended the program, or 0 if it ended by itself.
     int endingSignal() const;
     /// The status that the program ended with, if it ended by itself.
@@ -69,28 +71,36 @@ public:
     std::string complaints() const;
 
     void click(QPoint point, int times = 1);
+    /// Each character reaches the program whole, however slowly it reads its keys.
     void type(const std::string& text);
     void pressEscape();
 
     QImage screen() const;
-    /// Throws if the program ends first, or if it takes minutes.
+    /// Throws if the program ends first, or if it takes longer than the harness's patience, and then keeps
+    /// a picture of the screen.
     void waitUntil(const std::string& what, const std::function<bool()>& condition);
 
 private:
     QString pathOf(const char* name) const;
     /// Runs a tool to its end, and gives what it printed.
     QString run(const QString& tool, const QStringList& arguments, const QString& input = {});
-    void addKeys(const QString& characters);
+    /// Gives each character that the keyboard lacks a key of its own, for good.
+    void addKeys(const QString& text);
+    /// Saves a picture of the screen, and says where.
+    std::string keepPicture() const;
+    void loadKeymap();
     void start(ProgramStart how);
     void startAsTheProgram(QProcess& process, const QString& path, const QStringList& arguments,
                            ProgramStart how);
 
     QSize size_;
-    QString characters_;
+    /// Those with keys of their own, in the order of their keys.
+    std::u32string keyed_;
     TemporaryFolder home_;
     QProcessEnvironment environment_;
     QProcess server_;
     QProcess program_;
+    std::optional<Slowing> slowing_;
     QString window_;
     std::optional<XRelay> relay_;
 };

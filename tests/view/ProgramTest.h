@@ -111,14 +111,7 @@ protected:
         return took;
     }
 
-    /// Only a program that ends by itself meets the leak checker, which finds what the system's sound and
-    /// message libraries keep to the end: only errors count here.
-    void expectNoErrorsFound() {
-        EXPECT_THAT(desktop.complaints(),
-                    AllOf(Not(HasSubstr("ERROR: AddressSanitizer")), Not(HasSubstr("runtime error"))));
-    }
-
-    Desktop desktop{platform::qt::SceneWindow::kDesignSize, "诸葛亮孔明"};
+    Desktop desktop{platform::qt::SceneWindow::kDesignSize};
 
 private:
     static constexpr std::size_t kMoment = platform::kSampleRate / 10;

@@ -46,7 +46,7 @@ TEST(WindowGeometryTest, TheProgramGivesItsAnswerToTheLibrariesInFrontOfXlibs) {
 }
 
 TEST(WindowGeometryTest, AWindowIsAsXlibSeesItUntilItIsGoneAndThenHasNoSize) {
-    const Desktop desktop({64, 64}, {});
+    const Desktop desktop({64, 64});
     const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(
         XOpenDisplay(qPrintable(desktop.display())), &XCloseDisplay);
     ASSERT_TRUE(display);

@@ -5,9 +5,10 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
-/// Qt and the font libraries keep caches until the process ends.
+/// Qt and the font libraries keep caches until the process ends. So, at times, does OpenSSL for Qt's
+/// connections, and its allocations are seen only as far as libcrypto, whose frames cannot be walked.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libQt6\nleak:libfreetype\n";
+    return "leak:libfontconfig\nleak:libQt6\nleak:libfreetype\nleak:libcrypto\nleak:libssl\n";
 }
 
 int main(int argc, char* argv[]) {

@@ -8,10 +8,9 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
-namespace {
+#include <sstream>
 
-/// Typed on keys of their own.
-const Character kPlayer{.surname = "诸葛", .givenName = "亮", .courtesyName = "孔明"};
+namespace {
 
 /// What keeps the music away until a server answers.
 enum class Absence {
@@ -24,12 +23,12 @@ enum class Absence {
 };
 constexpr std::array kAbsenceNames{"FrozenFromTheStart", "NotYetStarted", "DeviceUnplugged"};
 
-class SoundRecoveryTest : public ProgramTest, public testing::WithParamInterface<Absence> {
+class ProgramSoundRecoveryTest : public ProgramTest, public testing::WithParamInterface<Absence> {
 protected:
     ui::Slider& musicVolume() { return GameUIManager::Instance->主音乐音量滑动条; }
 };
 
-TEST_P(SoundRecoveryTest, TheMusicPlaysAsSetOnceAServerAnswers) {
+TEST_P(ProgramSoundRecoveryTest, TheMusicPlaysAsSetOnceAServerAnswers) {
     using Clock = std::chrono::steady_clock;
     listen();
     if (GetParam() == Absence::FrozenFromTheStart)
@@ -41,7 +40,7 @@ TEST_P(SoundRecoveryTest, TheMusicPlaysAsSetOnceAServerAnswers) {
     if (GetParam() == Absence::FrozenFromTheStart)
         desktop.waitUntil("the game to call the server", [&] { return sound().connections() > connections; });
     const Clock::time_point launched = Clock::now();
-    startGame(kPlayer);
+    startGame();
     tap("设置");
     Clock::time_point unplugged;
     if (GetParam() == Absence::DeviceUnplugged) {
@@ -84,7 +83,7 @@ TEST_P(SoundRecoveryTest, TheMusicPlaysAsSetOnceAServerAnswers) {
     awaitMusic(heard + platform::kSampleRate / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sound, SoundRecoveryTest,
+INSTANTIATE_TEST_SUITE_P(Sound, ProgramSoundRecoveryTest,
                          testing::Values(Absence::FrozenFromTheStart, Absence::NotYetStarted,
                                          Absence::DeviceUnplugged),
                          [](const testing::TestParamInfo<Absence>& absence) {
@@ -92,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Sound, SoundRecoveryTest,
                          });
 
 /// Can do something between finding where to click and clicking there.
-class TapSoundTest : public ProgramTest {
+class ProgramTapTest : public ProgramTest {
 protected:
     void clickItem(QQuickItem& item) override {
         const QRect area = awaitOnScreen(item);
@@ -105,11 +104,11 @@ protected:
     std::function<void()> beforeClick_;
 };
 
-TEST_F(TapSoundTest, ATapThatTheServerCannotSoundAtOnceIsNeverHeard) {
+TEST_F(ProgramTapTest, ATapThatTheServerCannotSoundAtOnceIsNeverHeard) {
     using Clock = std::chrono::steady_clock;
     listen();
     desktop.launch();
-    startGame(kPlayer);
+    startGame();
     tap("设置");
     awaitMusic();
     // With the music silenced, anything heard is a tap.
@@ -153,7 +152,10 @@ TEST_F(ProgramTest, AGameWithoutASoundServerLooksForOneEverySecondAndSaysNothing
     // The first try, taken up as the counting begins, and at least one more; but no more than one a second.
     EXPECT_GE(tries, 2);
     EXPECT_LE(tries, 7);
-    EXPECT_EQ(desktop.complaints(), "");
+    // Beside what the harness asks it to say of its screen.
+    std::istringstream said(desktop.complaints());
+    for (std::string line; std::getline(said, line);)
+        EXPECT_THAT(line, testing::AnyOf(StartsWith("panel: "), StartsWith("notice: ")));
 }
 
 } // namespace
