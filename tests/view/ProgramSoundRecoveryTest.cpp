@@ -66,7 +66,7 @@ TEST_P(ProgramSoundRecoveryTest, TheMusicPlaysAsSetOnceAServerAnswers) {
         sound().plugIn();
         break;
     }
-    const QDeadlineTimer deadline(6s);
+    const QDeadlineTimer deadline(slowed(6s));
     while (sound().streams() == 0)
         ASSERT_FALSE(deadline.hasExpired()) << "the game plays nothing on the server";
     const std::size_t begun = sound().heard().size() + platform::kSampleRate / 2;
@@ -119,7 +119,7 @@ TEST_F(ProgramTapTest, ATapThatTheServerCannotSoundAtOnceIsNeverHeard) {
         tap("自动存档");
         desktop.waitUntil("the tap sound", [&] { return peakOver(heard, 10ms) > 1000; });
         // Once it has died away.
-        std::this_thread::sleep_for(1s);
+        std::this_thread::sleep_for(slowed(1s));
         Clock::time_point frozen;
         beforeClick_ = [&] {
             sound().freeze();
@@ -143,7 +143,7 @@ TEST_F(ProgramTest, AGameWithoutASoundServerLooksForOneEverySecondAndSaysNothing
     desktop.hearThrough("unix:" + none.fullServerName());
     desktop.launch();
     int tries = 0;
-    for (const QDeadlineTimer deadline(5s); !deadline.hasExpired();) {
+    for (const QDeadlineTimer deadline(slowed(4s)); !deadline.hasExpired();) {
         if (!none.waitForNewConnection(25))
             continue;
         const std::unique_ptr<QLocalSocket> hungUp(none.nextPendingConnection());
@@ -151,7 +151,7 @@ TEST_F(ProgramTest, AGameWithoutASoundServerLooksForOneEverySecondAndSaysNothing
     }
     // The first try, taken up as the counting begins, and at least one more; but no more than one a second.
     EXPECT_GE(tries, 2);
-    EXPECT_LE(tries, 7);
+    EXPECT_LE(tries, 6);
     // Beside what the harness asks it to say of its screen.
     std::istringstream said(desktop.complaints());
     for (std::string line; std::getline(said, line);)

@@ -64,14 +64,18 @@ TEST_F(ProgramTest, TapsWhileTheSoundServerHangsAreNotHeardLaterAndItsEndHoldsNo
     // With the music silenced, anything heard is a tap.
     slideToEnd(GameUIManager::Instance->主音乐音量滑动条, 0);
     // Once the last tap has died away.
-    std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(slowed(1s));
     sound().freeze();
     // Long past the sound that the server still had in hand.
-    std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(slowed(1s));
     for (int round = 0; round < 3; ++round) {
         back();
         tap("设置");
     }
+    // A slow game may read the last click only after the server answers again, and rightly sound it then.
+    awaitOnScreen(*window().contentItem());
+    // Past the time within which a tap must be heard, if at all.
+    std::this_thread::sleep_for(200ms);
     const std::size_t thawed = sound().heard().size();
     sound().thaw();
     EXPECT_EQ(peakOver(thawed, 1s), 0);
@@ -146,6 +150,10 @@ std::optional<std::chrono::milliseconds> lagOfATap(Desktop& desktop, const Sound
 }
 
 TEST_F(ProgramTest, QuickTapsAreEachHeardAtOnceOnAStreamThatGoesOnceTheyHaveDiedAway) {
+    if (slowness() > 1)
+        GTEST_SKIP()
+            << "A game stopped for most of every tenth of a second cannot sound a tap within one, and "
+               "so rightly never sounds it.";
     listen();
     desktop.launch();
     startGame();
@@ -167,7 +175,7 @@ TEST_F(ProgramTest, QuickTapsAreEachHeardAtOnceOnAStreamThatGoesOnceTheyHaveDied
         SCOPED_TRACE(join("burst ", burst));
         // The first tap opens the stream, and the next ones are played behind what the stream holds.
         for (int round = 0; round < 3; ++round) {
-            EXPECT_THAT(lagOfATap(desktop, sound(), where), testing::Optional(testing::Lt(slowed(150ms))))
+            EXPECT_THAT(lagOfATap(desktop, sound(), where), testing::Optional(testing::Lt(150ms)))
                 << "tap " << round;
             EXPECT_EQ(sound().streams(), 2);
             Tour::clickItem(toggle);
@@ -192,7 +200,7 @@ TEST_F(ProgramTest, AGameThatFindsNoSoundServerStartsNoneOfItsOwn) {
 
     desktop.launch(asAPlayer);
     // Long enough for the game to have looked for a server more than once.
-    std::this_thread::sleep_for(3s);
+    std::this_thread::sleep_for(slowed(3s));
     ASSERT_TRUE(desktop.showsItsWindow());
     EXPECT_FALSE(storage::exists(started)) << "the game started a sound server";
 
