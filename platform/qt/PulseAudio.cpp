@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <poll.h>
 #include <pthread.h>
 #include <pulse/context.h>
 #include <pulse/mainloop.h>
@@ -175,6 +176,7 @@ public:
 
     /// The sound thread: plays until `quit`.
     void play() {
+        pa_mainloop_set_poll_func(mainloop_, &Output::wait, this);
         connect();
         while (!quitting_ && pa_mainloop_iterate(mainloop_, 1, nullptr) >= 0) {
             // The callbacks only take note, since a stream or a context must not go while it tells of itself.
@@ -232,6 +234,19 @@ private:
     /// A server that has not asked for music for as long as twice its buffer lasts has stopped playing.
     bool isAskingForMusic() const {
         return std::chrono::steady_clock::now() - musicAsked_ < 2 * kMusicBuffer;
+    }
+
+    /// The main loop's wait for the server, the timers and the other threads. The loop takes its wake-ups
+    /// before it calls this, so one that came in between, as a command is posted just after another, or
+    /// before the first wait, would leave the loop waiting for the next thing that the server does, if ever:
+    /// it does not wait while anything is left to do.
+    static int wait(pollfd* descriptors, unsigned long count, int timeout, void* self) {
+        return poll(descriptors, count, static_cast<Output*>(self)->hasWork() ? 0 : timeout);
+    }
+
+    bool hasWork() {
+        const std::scoped_lock lock(mutex_);
+        return quitting_ || !commands_.empty() || lost_ || music_.hasEnded() || effectsIdle_;
     }
 
     std::vector<Command> takeCommands() {

@@ -41,7 +41,17 @@ TEST_F(ProgramTest, AKilledGameGoesOnFromItsAutoSave) {
 }
 
 TEST_F(ProgramTest, QuittingFadesTheMusicOutRatherThanCuttingANote) {
-    endWithMusicPlaying([&] { tap("退出"); });
+    // The fade, and the buffer behind it played out, but no wait for a server that has played them.
+    EXPECT_LT(endWithMusicPlaying([&] { tap("退出"); }), slowed(900ms));
+}
+
+TEST_F(ProgramTest, AGameWithoutASoundServerQuitsAtOnce) {
+    desktop.launch();
+    tap("退出");
+    // No fade to wait for.
+    EXPECT_LT(desktop.awaitEnd(), slowed(300ms));
+    // Its status is the leak checker's, where there is one.
+    EXPECT_EQ(desktop.endingSignal(), 0);
 }
 
 /// A logout, a shutdown and Ctrl+C.
