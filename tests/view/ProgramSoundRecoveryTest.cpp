@@ -143,7 +143,8 @@ TEST_F(ProgramTest, AGameWithoutASoundServerLooksForOneEverySecondAndSaysNothing
     desktop.hearThrough("unix:" + none.fullServerName());
     desktop.launch();
     int tries = 0;
-    for (const QDeadlineTimer deadline(slowed(4s)); !deadline.hasExpired();) {
+    const std::chrono::seconds counted = std::chrono::duration_cast<std::chrono::seconds>(slowed(4s));
+    for (const QDeadlineTimer deadline(counted); !deadline.hasExpired();) {
         if (!none.waitForNewConnection(25))
             continue;
         const std::unique_ptr<QLocalSocket> hungUp(none.nextPendingConnection());
@@ -151,7 +152,7 @@ TEST_F(ProgramTest, AGameWithoutASoundServerLooksForOneEverySecondAndSaysNothing
     }
     // The first try, taken up as the counting begins, and at least one more; but no more than one a second.
     EXPECT_GE(tries, 2);
-    EXPECT_LE(tries, 6);
+    EXPECT_LE(tries, counted.count() + 2);
     // Beside what the harness asks it to say of its screen.
     std::istringstream said(desktop.complaints());
     for (std::string line; std::getline(said, line);)
