@@ -23,10 +23,7 @@ enum class Absence {
 };
 constexpr std::array kAbsenceNames{"FrozenFromTheStart", "NotYetStarted", "DeviceUnplugged"};
 
-class ProgramSoundRecoveryTest : public ProgramTest, public testing::WithParamInterface<Absence> {
-protected:
-    ui::Slider& musicVolume() { return GameUIManager::Instance->主音乐音量滑动条; }
-};
+class ProgramSoundRecoveryTest : public ProgramTest, public testing::WithParamInterface<Absence> {};
 
 TEST_P(ProgramSoundRecoveryTest, TheMusicPlaysAsSetOnceAServerAnswers) {
     using Clock = std::chrono::steady_clock;
@@ -66,21 +63,7 @@ TEST_P(ProgramSoundRecoveryTest, TheMusicPlaysAsSetOnceAServerAnswers) {
         sound().plugIn();
         break;
     }
-    const QDeadlineTimer deadline(slowed(6s));
-    while (sound().streams() == 0)
-        ASSERT_FALSE(deadline.hasExpired()) << "the game plays nothing on the server";
-    const std::size_t begun = sound().heard().size() + platform::kSampleRate / 2;
-    desktop.waitUntil("the server to play", [&] { return sound().heard().size() > begun; });
-    EXPECT_EQ(peakOver(begun, 1s), 0);
-    std::size_t heard = sound().heard().size();
-    back();
-    desktop.waitUntil("the tap sound", [&] { return peakOver(heard, 10ms) > 1000; });
-
-    tap("设置");
-    slideToEnd(musicVolume(), 1);
-    heard = sound().heard().size();
-    // Long after the tap.
-    awaitMusic(heard + platform::kSampleRate / 2);
+    expectPlayedAsSetOnTheServer(6s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, ProgramSoundRecoveryTest,
@@ -106,13 +89,7 @@ protected:
 
 TEST_F(ProgramTapTest, ATapThatTheServerCannotSoundAtOnceIsNeverHeard) {
     using Clock = std::chrono::steady_clock;
-    listen();
-    desktop.launch();
-    startGame();
-    tap("设置");
-    awaitMusic();
-    // With the music silenced, anything heard is a tap.
-    slideToEnd(GameUIManager::Instance->主音乐音量滑动条, 0);
+    openSettingsWithTheMusicSilenced();
     for (int round = 0; round < 3 && !HasFailure(); ++round) {
         SCOPED_TRACE(join("round ", round));
         std::size_t heard = sound().heard().size();

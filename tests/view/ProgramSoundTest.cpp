@@ -25,28 +25,13 @@ TEST_F(ProgramTest, ASoundServerStartedAfreshPlaysTheMusicAgainAsItWasSet) {
     desktop.click(toggle, 2);
     // Set while no server answers. With the music silenced, what is heard later tells a tap from music at
     // the wrong volume.
-    slideToEnd(GameUIManager::Instance->主音乐音量滑动条, 0);
+    slideToEnd(musicVolume(), 0);
     // A server that takes its time to come back.
     std::this_thread::sleep_for(4s);
     sound().start();
     // The game looks for a server once a second, and opens its music as soon as one answers.
-    const QDeadlineTimer deadline(slowed(2500ms));
-    while (sound().streams() == 0)
-        ASSERT_FALSE(deadline.hasExpired()) << "the game plays nothing on the new server";
-    // Once the volume has glided to its new level.
-    const std::size_t glided = sound().heard().size() + platform::kSampleRate / 2;
-    desktop.waitUntil("the new server to play", [&] { return sound().heard().size() > glided; });
-    EXPECT_EQ(peakOver(glided, 1s), 0);
-    std::size_t heard = sound().heard().size();
-    back();
-    desktop.waitUntil("the tap sound", [&] { return peakOver(heard, 10ms) > 1000; });
-
-    tap("设置");
-    slideToEnd(GameUIManager::Instance->主音乐音量滑动条, 1);
-    heard = sound().heard().size();
-    // Long after the tap.
-    awaitMusic(heard + platform::kSampleRate / 2);
-    heard = sound().heard().size();
+    expectPlayedAsSetOnTheServer(2500ms);
+    const std::size_t heard = sound().heard().size();
     tap("返回主界面");
     tap("确定");
     closeInterstitial();
@@ -56,13 +41,7 @@ TEST_F(ProgramTest, ASoundServerStartedAfreshPlaysTheMusicAgainAsItWasSet) {
 }
 
 TEST_F(ProgramTest, TapsWhileTheSoundServerHangsAreNotHeardLaterAndItsEndHoldsNoFade) {
-    listen();
-    desktop.launch();
-    startGame();
-    tap("设置");
-    awaitMusic();
-    // With the music silenced, anything heard is a tap.
-    slideToEnd(GameUIManager::Instance->主音乐音量滑动条, 0);
+    openSettingsWithTheMusicSilenced();
     // Once the last tap has died away.
     std::this_thread::sleep_for(slowed(1s));
     sound().freeze();
@@ -154,13 +133,7 @@ TEST_F(ProgramTest, QuickTapsAreEachHeardAtOnceOnAStreamThatGoesOnceTheyHaveDied
         GTEST_SKIP()
             << "A game stopped for most of every tenth of a second cannot sound a tap within one, and "
                "so rightly never sounds it.";
-    listen();
-    desktop.launch();
-    startGame();
-    tap("设置");
-    awaitMusic();
-    // With the music silenced, anything heard is a tap.
-    slideToEnd(GameUIManager::Instance->主音乐音量滑动条, 0);
+    openSettingsWithTheMusicSilenced();
     const auto onlyTheMusicPlays = [&] {
         const QDeadlineTimer deadline(3s);
         while (sound().streams() != 1)

@@ -2,6 +2,7 @@
 
 // The built program, played from outside with the mouse and the keyboard of an X server.
 
+#include "Core/GameUIManager.h"
 #include "Core/SaveManager.h"
 #include "platform/Storage.h"
 #include "platform/qt/SceneWindow.h"
@@ -10,6 +11,7 @@
 #include "view/SoundServer.h"
 #include "view/Tour.h"
 
+#include <QDeadlineTimer>
 #include <QQuickItem>
 
 /// Allows for two renderers that smooth their edges differently, but not for one wrong character.
@@ -91,6 +93,41 @@ protected:
         const std::vector<std::int16_t> heard = sound().heard();
         return peakOf(std::span(heard).subspan(std::min(samples, heard.size())));
     }
+
+    /// Starts a game under a sound server of its own and opens 设置 once its music plays, then silences the
+    /// music there, so that anything heard after is a tap.
+    void openSettingsWithTheMusicSilenced() {
+        listen();
+        desktop.launch();
+        startGame();
+        tap("设置");
+        awaitMusic();
+        slideToEnd(musicVolume(), 0);
+    }
+
+    /// With the music silenced in 设置 while no server played it, and a server answering now: the game's
+    /// stream must come there within `patience`, and play the music as silent as it was set, a tap must be
+    /// heard, and the music once it is raised again in 设置.
+    void expectPlayedAsSetOnTheServer(std::chrono::milliseconds patience) {
+        const QDeadlineTimer deadline(slowed(patience));
+        while (sound().streams() == 0)
+            ASSERT_FALSE(deadline.hasExpired()) << "the game plays nothing on the server";
+        // Once the volume has glided to its new level.
+        const std::size_t glided = sound().heard().size() + platform::kSampleRate / 2;
+        desktop.waitUntil("the server to play", [&] { return sound().heard().size() > glided; });
+        EXPECT_EQ(peakOver(glided, 1s), 0);
+        std::size_t heard = sound().heard().size();
+        back();
+        desktop.waitUntil("the tap sound", [&] { return peakOver(heard, 10ms) > 1000; });
+
+        tap("设置");
+        slideToEnd(musicVolume(), 1);
+        heard = sound().heard().size();
+        // Long after the tap.
+        awaitMusic(heard + platform::kSampleRate / 2);
+    }
+
+    ui::Slider& musicVolume() { return GameUIManager::Instance->主音乐音量滑动条; }
 
     /// The program will play through a sound server of its own.
     void listen() {
