@@ -1,7 +1,6 @@
 // The built program plays its music on a sound server that answers at last, whatever came before, and never
 // sounds a tap late.
 
-#include "Core/GameUIManager.h"
 #include "view/ProgramTest.h"
 
 #include <QDeadlineTimer>
