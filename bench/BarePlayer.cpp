@@ -1,64 +1,52 @@
 // What the game's music is held against: a plain player. It plays a file of samples, made beforehand, over
-// and over through the same sound server as the game, by the toolkit's own sink, with a long buffer that it
-// fills from memory.
+// and over through the same sound server as the game, by the server's own simple client, with the game's
+// music buffer, which it fills from memory.
 // Its one argument is the file: 16-bit mono at the game's rate.
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QCoreApplication>
-#include <QFile>
-#include <QMediaDevices>
+#include <pulse/error.h>
+#include <pulse/simple.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr qint64 kBufferMicroseconds = 1'000'000;
-
-/// The samples as an endless stream.
-class Loop : public QIODevice {
-public:
-    explicit Loop(QByteArray samples) : samples_(std::move(samples)) { open(ReadOnly | Unbuffered); }
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return samples_.size(); }
-
-protected:
-    qint64 readData(char* data, qint64 size) override {
-        for (qint64 done = 0; done < size;) {
-            const qint64 part = std::min(size - done, samples_.size() - position_);
-            std::copy_n(samples_.constData() + position_, part, data + done);
-            done += part;
-            position_ = (position_ + part) % samples_.size();
-        }
-        return size;
-    }
-
-    qint64 writeData(const char* /*data*/, qint64 /*size*/) override { return -1; }
-
-private:
-    QByteArray samples_;
-    qint64 position_ = 0;
-};
+constexpr std::uint32_t kSampleRate = 44100;
+/// The game's music buffer.
+constexpr pa_usec_t kBufferMicroseconds = 200'000;
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const QCoreApplication application(argc, argv);
-    QFile file(argc == 2 ? argv[1] : "");
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 2) {
+    std::ifstream file(argc == 2 ? argv[1] : "", std::ios::binary);
+    std::vector<char> samples{std::istreambuf_iterator<char>(file), {}};
+    samples.resize(samples.size() & ~std::size_t{1});
+    if (samples.empty()) {
         std::fprintf(stderr, "Give a file of samples\n");
         return 1;
     }
-    QAudioFormat format;
-    format.setSampleRate(kSampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    Loop loop(file.readAll().first(file.size() & ~1));
-    QAudioSink sink(QMediaDevices::defaultAudioOutput(), format);
-    sink.setBufferSize(format.bytesForDuration(kBufferMicroseconds));
-    sink.start(&loop);
-    return QCoreApplication::exec();
+    constexpr pa_sample_spec kFormat{.format = PA_SAMPLE_S16LE, .rate = kSampleRate, .channels = 1};
+    constexpr auto kServerChooses = static_cast<std::uint32_t>(-1);
+    const pa_buffer_attr attributes{
+        .maxlength = kServerChooses,
+        .tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferMicroseconds, &kFormat)),
+        .prebuf = kServerChooses,
+        .minreq = kServerChooses,
+        .fragsize = kServerChooses};
+    int error = 0;
+    pa_simple* const player = pa_simple_new(nullptr, "Bare player", PA_STREAM_PLAYBACK, nullptr, "音乐",
+                                            &kFormat, nullptr, &attributes, &error);
+    if (!player) {
+        std::fprintf(stderr, "No sound server: %s\n", pa_strerror(error));
+        return 1;
+    }
+    // Each write returns once the server has taken it all, as it asks for it.
+    while (pa_simple_write(player, samples.data(), samples.size(), &error) == 0) {
+    }
+    std::fprintf(stderr, "The sound server went: %s\n", pa_strerror(error));
+    pa_simple_free(player);
+    return 1;
 }

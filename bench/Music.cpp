@@ -1,5 +1,5 @@
 // The game's music on a still screen, beside a plain player of the same samples. Both play through the
-// sound server that scripts/bench starts.
+// sound server that scripts/bench starts, and what the server works for each counts as its own.
 
 #include "Program.h"
 #include "Stopwatch.h"
@@ -36,15 +36,17 @@ bool isPlaying(const Program& program) {
         [&](const QString& stream) { return stream.contains(process) && stream.contains("Corked: no"); });
 }
 
-/// The share of a core that the program takes while it plays.
+/// The share of a core that the program and the sound server take while it plays: a server asked to wake
+/// often costs the player as much as a program that does.
 double listen(const Program& program) {
     std::this_thread::sleep_for(kSettlingTime);
     if (!isPlaying(program))
         throw std::runtime_error("the program plays nothing");
-    const double before = program.processorTime();
+    const auto worked = [&] { return program.processorTime() + soundServerTime(); };
+    const double before = worked();
     const Stopwatch stopwatch;
     std::this_thread::sleep_for(kListeningTime);
-    return (program.processorTime() - before) / stopwatch.seconds();
+    return (worked() - before) / stopwatch.seconds();
 }
 
 /// One round of the start screen's piece, as the game plays it.

@@ -22,6 +22,15 @@ bool isScreenBlank() {
     return screen.grabWindow(0, middle.x(), 1, 1, 1).toImage().pixelColor(0, 0) == Qt::black;
 }
 
+/// The seconds that all the threads of a process have worked so far.
+double processorTimeOf(qint64 process) {
+    clockid_t clock{};
+    timespec time{};
+    if (clock_getcpuclockid(static_cast<pid_t>(process), &clock) != 0 || clock_gettime(clock, &time) != 0)
+        throw std::runtime_error("process " + std::to_string(process) + " has ended");
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
 } // namespace
 
 void await(const std::string& what, const std::function<bool()>& hasCome) {
@@ -38,6 +47,14 @@ QProcessEnvironment soundEnvironment() {
         throw std::runtime_error("there is no sound server: scripts/bench starts one");
     environment.insert("PULSE_SERVER", server);
     return environment;
+}
+
+double soundServerTime() {
+    bool isNumber = false;
+    const qint64 server = qEnvironmentVariable("ORVELLE_BENCH_SOUND_SERVER").toLongLong(&isNumber);
+    if (!isNumber)
+        throw std::runtime_error("there is no sound server: scripts/bench starts one");
+    return processorTimeOf(server);
 }
 
 Program::Program(const QString& path, const std::string& dataHome, QProcessEnvironment environment) {
@@ -71,11 +88,7 @@ double Program::residentBytes() const {
 }
 
 double Program::processorTime() const {
-    clockid_t clock{};
-    timespec time{};
-    if (clock_getcpuclockid(static_cast<pid_t>(id()), &clock) != 0 || clock_gettime(clock, &time) != 0)
-        throw std::runtime_error("the program has ended");
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    return processorTimeOf(id());
 }
 
 void Program::click(QPoint point) {

@@ -11,6 +11,8 @@ void await(const std::string& what, const std::function<bool()>& hasCome);
 /// The environment of a program that plays through the sound server that scripts/bench starts. Programs
 /// started without it have no sound.
 QProcessEnvironment soundEnvironment();
+/// The seconds that all the threads of that sound server have worked so far, for whatever plays through it.
+double soundServerTime();
 
 /// A real program, watched from outside. It is killed with this object.
 class Program {

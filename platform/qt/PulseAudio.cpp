@@ -96,15 +96,19 @@ public:
         pa_stream_set_write_callback(stream_, &Stream::write, this);
         const auto bytes = static_cast<std::uint32_t>(pa_usec_to_bytes(buffer_.count(), &kFormat));
         constexpr auto kServerChooses = static_cast<std::uint32_t>(-1);
-        // Asked for half a buffer at a time, the game wakes seldom and the buffer never runs dry.
-        pa_buffer_attr attributes{.maxlength = kServerChooses,
-                                  .tlength = bytes,
-                                  .prebuf = kServerChooses,
-                                  .minreq = bytes / 2,
-                                  .fragsize = kServerChooses};
+        // The buffer is all that lies between the game and the ear. Asked for a quarter of it at a time, the
+        // server fills its device a quarter ahead, so that it wakes as seldom as the buffer allows, and
+        // holds the rest, so that a wake-up of the game's that comes as late as half the buffer is ridden
+        // out. Not told that the buffer is all, the server would hold the whole of it and run its device at
+        // its fastest, waking for ever.
+        const pa_buffer_attr attributes{.maxlength = kServerChooses,
+                                        .tlength = bytes,
+                                        .prebuf = kServerChooses,
+                                        .minreq = bytes / 4,
+                                        .fragsize = kServerChooses};
         // On whatever device the server chooses.
-        if (pa_stream_connect_playback(stream_, nullptr, &attributes, PA_STREAM_NOFLAGS, nullptr, nullptr) <
-            0) {
+        if (pa_stream_connect_playback(stream_, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                       nullptr) < 0) {
             close();
             ended_ = true;
         }

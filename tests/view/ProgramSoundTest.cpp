@@ -157,6 +157,38 @@ TEST_F(ProgramTest, QuickTapsAreEachHeardAtOnceOnAStreamThatGoesOnceTheyHaveDied
     }
 }
 
+TEST_F(ProgramTest, TheSoundServerFillsItsDeviceNoFurtherAheadOrMoreOftenThanTheGameNeeds) {
+    const SoundServer alone(SoundServer::Recording::None);
+    desktop.hearThrough(alone.address());
+    desktop.launch();
+    // A device that has sat idle is filled far ahead with silence, and plays the music only once that has
+    // played out: from then on it is never filled further ahead than the game asks.
+    SoundServer::Latencies music;
+    std::optional<std::chrono::steady_clock::time_point> caughtUp;
+    desktop.waitUntil("the music to play", [&] {
+        music = alone.latencies();
+        if (!music.streams.contains("音乐") || music.filled > music.device)
+            caughtUp.reset();
+        else if (!caughtUp)
+            caughtUp = std::chrono::steady_clock::now();
+        return caughtUp && std::chrono::steady_clock::now() - *caughtUp > 2 * music.device;
+    });
+    // A change of piece or of its volume is heard once what lies ahead of it has played, so that is short;
+    // but the device is filled far enough ahead for the server to wake seldom, whether the music is heard or
+    // silenced, for as long as the game is open.
+    EXPECT_GE(music.device, 50ms);
+    EXPECT_LE(music.device + music.streams.at("音乐"), 250ms);
+    // While a tap sounds, no further ahead than it must start within, but no more often than that allows.
+    tap("关于");
+    SoundServer::Latencies tapping;
+    desktop.waitUntil("the tap's stream", [&] {
+        tapping = alone.latencies();
+        return tapping.streams.contains("音效");
+    });
+    EXPECT_GE(tapping.device, 10ms);
+    EXPECT_LE(tapping.device + tapping.streams.at("音效"), 100ms);
+}
+
 TEST_F(ProgramTest, AGameThatFindsNoSoundServerStartsNoneOfItsOwn) {
     // Sound settings with which a client that finds no server starts one, by a stand-in that only notes that
     // it was started. A plain user's, since the sound library never starts a server for root.

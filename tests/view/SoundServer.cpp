@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ constexpr int kGlanceMs = 25;
 
 } // namespace
 
-SoundServer::SoundServer() {
+SoundServer::SoundServer(Recording recording) : recording_(recording) {
     start();
 }
 
@@ -39,7 +40,8 @@ void SoundServer::start() {
         if (server_.waitForFinished(kGlanceMs) || deadline.hasExpired())
             throw std::runtime_error("pulseaudio did not start. " +
                                      server_.readAllStandardError().toStdString());
-    record();
+    if (recording_ == Recording::Kept)
+        record();
 }
 
 void SoundServer::record() {
@@ -113,6 +115,23 @@ int SoundServer::connections() const {
     return static_cast<int>(QString(sockets.readAll()).count(' ' + pathOf("native") + '\n'));
 }
 
+SoundServer::Latencies SoundServer::latencies() const {
+    const auto microseconds = [](const QRegularExpressionMatch& match, int group) {
+        return std::chrono::microseconds(match.captured(group).toLongLong());
+    };
+    const QRegularExpressionMatch device = QRegularExpression(R"(Latency: (\d+) usec, configured (\d+) usec)")
+                                               .match(control({"list", "sinks"}).value_or(""));
+    if (!device.hasMatch())
+        throw std::runtime_error("the sound server tells no device's latency");
+    Latencies latencies{.filled = microseconds(device, 1), .device = microseconds(device, 2), .streams = {}};
+    const QRegularExpression stream(R"re(Buffer Latency: (\d+) usec.*?media\.name = "([^"]*)")re",
+                                    QRegularExpression::DotMatchesEverythingOption);
+    for (const QRegularExpressionMatch& match :
+         stream.globalMatch(control({"list", "sink-inputs"}).value_or("")))
+        latencies.streams[match.captured(2)] = microseconds(match, 1);
+    return latencies;
+}
+
 void SoundServer::freeze() {
     ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP);
 }
@@ -131,7 +150,8 @@ void SoundServer::unplug() {
 void SoundServer::plugIn() {
     if (!control({"load-module", "module-null-sink"}))
         throw std::runtime_error("the sound server took no new device");
-    record();
+    if (recording_ == Recording::Kept)
+        record();
 }
 
 int peakOf(std::span<const std::int16_t> samples) {

@@ -4,7 +4,9 @@
 
 #include <QProcess>
 
+#include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -12,7 +14,11 @@
 /// A sound server of its own, whose one device plays into nothing, and a recording of all that it plays.
 class SoundServer {
 public:
-    SoundServer();
+    /// Without one, the device is filled as far ahead as the programs that play on it ask, not as the
+    /// recorder does.
+    enum class Recording { Kept, None };
+
+    explicit SoundServer(Recording recording = Recording::Kept);
     ~SoundServer();
     SoundServer(const SoundServer&) = delete;
     SoundServer& operator=(const SoundServer&) = delete;
@@ -24,6 +30,19 @@ public:
     int streams() const;
     /// How many connections the server has at its address, whether it has taken them up or they still wait.
     int connections() const;
+
+    struct Latencies {
+        /// How far ahead of the ear the device is filled now. A device that has sat idle may be filled far
+        /// ahead with silence, and plays a new stream only once that has played out.
+        std::chrono::microseconds filled;
+        /// How far ahead it is filled at most, as its streams have asked between them: the less, the more
+        /// often the server wakes to fill it.
+        std::chrono::microseconds device;
+        /// How much of each stream, by its name, the server holds behind what the device holds.
+        std::map<QString, std::chrono::microseconds> streams;
+    };
+    /// As the server gives them now.
+    Latencies latencies() const;
 
     /// Stops the server where it is, as a server that hangs: it neither answers nor plays.
     void freeze();
@@ -47,6 +66,7 @@ private:
     /// Runs pactl, and gives what it printed, or nothing if it failed.
     std::optional<QString> control(const QStringList& arguments) const;
 
+    Recording recording_;
     TemporaryFolder folder_;
     QProcess server_;
     QProcess recorder_;
