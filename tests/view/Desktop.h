@@ -30,7 +30,7 @@ public:
 
     /// Starts the program, and gives its window the whole screen and the keyboard.
     void launch(ProgramStart how = {});
-    /// Starts the program and destroys its window the instant that it maps.
+    /// Starts the program and destroys its window the instant that it maps. Throws as `waitUntil` does.
     void startAndDestroyTheWindowAsItMaps();
     /// SIGKILL.
     void kill();
@@ -86,6 +86,9 @@ private:
     QString run(const QString& tool, const QStringList& arguments, const QString& input = {});
     /// Gives each character that the keyboard lacks a key of its own, for good.
     void addKeys(const QString& text);
+    /// Throws, saying whether the program ended before `what` or it was waited for in vain, and keeps a
+    /// picture of the screen.
+    [[noreturn]] void giveUpOn(const std::string& what) const;
     /// Saves a picture of the screen, and says where.
     std::string keepPicture() const;
     void loadKeymap();

@@ -3,6 +3,7 @@
 #include "view/Desktop.h"
 #include "platform/qt/SceneWindow.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
 #include <csignal>
@@ -23,6 +24,15 @@ TEST(DesktopTest, AnErrorThatASanitizerFindsInTheProgramFailsTheTest) {
             desktop.awaitEnd();
         },
         "A sanitizer found an error in the program");
+}
+
+/// A program that cannot start its window ends at once, and the wait for that window ends with it.
+TEST(DesktopTest, AWaitForTheWindowToMapEndsWithAProgramThatEndsFirst) {
+    Desktop desktop(platform::qt::SceneWindow::kDesignSize);
+    desktop.setVariable("QT_QPA_PLATFORM", "none");
+    EXPECT_THAT([&] { desktop.startAndDestroyTheWindowAsItMaps(); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::HasSubstr("the program ended before the window")));
 }
 
 } // namespace
