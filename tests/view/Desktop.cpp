@@ -1,5 +1,6 @@
 #include "view/Desktop.h"
 
+#include "Core/Text.h"
 #include "platform/Storage.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <csignal>
@@ -151,6 +153,7 @@ void Desktop::start(ProgramStart how) {
 int Desktop::runBeside(const QString& tool, const QStringList& arguments, ProgramStart how) {
     QProcess process;
     process.setProcessEnvironment(environment_);
+    process.setStandardErrorFile(pathOf("complaints"), QIODevice::Append);
     startAsTheProgram(process, tool, arguments, how);
     if (!process.waitForFinished(patienceMs()))
         throw std::runtime_error((tool + ": " + process.errorString()).toStdString());
@@ -163,6 +166,12 @@ void Desktop::startAsTheProgram(QProcess& process, const QString& path, const QS
     const bool dropsRights = how.asAPlainUser && geteuid() == 0;
     if (dropsRights && (!nobody || chown(qPrintable(pathOf("")), nobody->pw_uid, nobody->pw_gid) != 0))
         throw std::runtime_error("the program's home cannot be given to nobody");
+    // Nobody may not enter the folders above the build, as in a checkout in root's home, so it is given a
+    // copy of the program in its own home. The program needs nothing else from the build.
+    const QString ownCopy = pathOf("") + QFileInfo(path).fileName();
+    const bool copies = dropsRights && QFileInfo(path).isAbsolute();
+    if (copies && !QFile::exists(ownCopy) && !QFile::copy(path, ownCopy))
+        throw std::runtime_error((path + " cannot be copied for nobody").toStdString());
     process.setChildProcessModifier(
         [how, dropsRights, user = nobody ? nobody->pw_uid : 0, group = nobody ? nobody->pw_gid : 0] {
             if (how.ignoresHangUp)
@@ -170,7 +179,7 @@ void Desktop::startAsTheProgram(QProcess& process, const QString& path, const QS
             if (dropsRights && (setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(user) != 0))
                 std::_Exit(127);
         });
-    process.start(path, arguments);
+    process.start(copies ? ownCopy : path, arguments);
     if (!process.waitForStarted(patienceMs()))
         throw std::runtime_error((path + " did not start").toStdString());
 }
@@ -329,8 +338,10 @@ void Desktop::waitUntil(const std::string& what, const std::function<bool()>& co
 
 void Desktop::giveUpOn(const std::string& what) const {
     const bool hasEnded = program_.state() == QProcess::NotRunning;
-    throw std::runtime_error((hasEnded ? "the program ended before " : "waited in vain for ") + what + ". " +
-                             keepPicture() + " It said:\n" + complaints());
+    const std::string ending =
+        endingSignal() != 0 ? join(" by signal ", endingSignal()) : join(" with status ", exitStatus());
+    throw std::runtime_error((hasEnded ? "the program ended" + ending + " before " : "waited in vain for ") +
+                             what + ". " + keepPicture() + " It said:\n" + complaints());
 }
 
 std::string Desktop::keepPicture() const {

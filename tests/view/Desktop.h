@@ -63,11 +63,12 @@ public:
     /// The sound server that the program will play through; by default it has none.
     void hearThrough(const QString& soundServer);
     /// Runs another client to its end in the program's environment and as its user, and gives its status.
+    /// What it says goes with what the program says.
     int runBeside(const QString& tool, const QStringList& arguments, ProgramStart how);
     /// Sets a variable of the program's environment, from its next start on.
     void setVariable(const QString& name, const QString& value);
     std::string dataFolder() const;
-    /// All that the program has written to its standard error.
+    /// All that the program, and each client run beside it, has written to its standard error.
     std::string complaints() const;
 
     void click(QPoint point, int times = 1);
