@@ -53,9 +53,10 @@ int main(int argc, char* argv[]) {
     std::getline(std::cin, line);
     std::atexit(afterTheSound);
     // The C library runs exit handlers one at a time, newest first, so two threads that call exit together
-    // take turns with them.
+    // take turns with them. The other thread may still be reading the latch as it wakes after this one has
+    // gone on into exit, so it stands outside the block: exit unwinds no stack, and it lives to the end.
+    std::latch both(2);
     if (twoThreads) {
-        std::latch both(2);
         std::thread([&both] {
             both.arrive_and_wait();
             std::exit(1);

@@ -1,5 +1,6 @@
 #include "view/Desktop.h"
 
+#include "Core/Text.h"
 #include "platform/Storage.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <csignal>
@@ -15,9 +17,11 @@
 #include <string_view>
 
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 namespace {
 
@@ -35,16 +39,36 @@ int spareKey(std::size_t index) {
     throw std::runtime_error("the test types more characters than the keyboard has spare keys for");
 }
 
+int patienceMs() {
+    return static_cast<int>(slowed(kPatience).count());
+}
+
+/// Waits a glance for the server to send something.
+void glanceAt(xcb_connection_t& connection) {
+    pollfd socket{.fd = xcb_get_file_descriptor(&connection), .events = POLLIN, .revents = 0};
+    ::poll(&socket, 1, kGlanceMs);
+}
+
+/// The server's reply to a request, or nothing if it refused it. Throws if it does not answer within the
+/// harness's patience, as a server that hangs would not.
+std::unique_ptr<void, decltype(&std::free)> replyTo(xcb_connection_t& connection, unsigned int request) {
+    xcb_flush(&connection);
+    for (const QDeadlineTimer deadline(patienceMs()); !deadline.hasExpired(); glanceAt(connection)) {
+        void* reply = nullptr;
+        if (xcb_poll_for_reply(&connection, request, &reply, nullptr) != 0)
+            return {reply, &std::free};
+    }
+    throw std::runtime_error("the X server did not answer");
+}
+
 /// Waits for the server to have carried out a request.
 void check(xcb_connection_t& connection, xcb_void_cookie_t request) {
+    // The server answers in order, so once it has answered a later request this one's error is in hand.
+    replyTo(connection, xcb_get_input_focus(&connection).sequence);
     const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
         xcb_request_check(&connection, request), &std::free);
     if (error)
         throw std::runtime_error("the X server refused a request");
-}
-
-int patienceMs() {
-    return static_cast<int>(slowed(kPatience).count());
 }
 
 } // namespace
@@ -129,6 +153,7 @@ void Desktop::start(ProgramStart how) {
 int Desktop::runBeside(const QString& tool, const QStringList& arguments, ProgramStart how) {
     QProcess process;
     process.setProcessEnvironment(environment_);
+    process.setStandardErrorFile(pathOf("complaints"), QIODevice::Append);
     startAsTheProgram(process, tool, arguments, how);
     if (!process.waitForFinished(patienceMs()))
         throw std::runtime_error((tool + ": " + process.errorString()).toStdString());
@@ -141,6 +166,12 @@ void Desktop::startAsTheProgram(QProcess& process, const QString& path, const QS
     const bool dropsRights = how.asAPlainUser && geteuid() == 0;
     if (dropsRights && (!nobody || chown(qPrintable(pathOf("")), nobody->pw_uid, nobody->pw_gid) != 0))
         throw std::runtime_error("the program's home cannot be given to nobody");
+    // Nobody may not enter the folders above the build, as in a checkout in root's home, so it is given a
+    // copy of the program in its own home. The program needs nothing else from the build.
+    const QString ownCopy = pathOf("") + QFileInfo(path).fileName();
+    const bool copies = dropsRights && QFileInfo(path).isAbsolute();
+    if (copies && !QFile::exists(ownCopy) && !QFile::copy(path, ownCopy))
+        throw std::runtime_error((path + " cannot be copied for nobody").toStdString());
     process.setChildProcessModifier(
         [how, dropsRights, user = nobody ? nobody->pw_uid : 0, group = nobody ? nobody->pw_gid : 0] {
             if (how.ignoresHangUp)
@@ -148,7 +179,7 @@ void Desktop::startAsTheProgram(QProcess& process, const QString& path, const QS
             if (dropsRights && (setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(user) != 0))
                 std::_Exit(127);
         });
-    process.start(path, arguments);
+    process.start(copies ? ownCopy : path, arguments);
     if (!process.waitForStarted(patienceMs()))
         throw std::runtime_error((path + " did not start").toStdString());
 }
@@ -161,17 +192,23 @@ void Desktop::startAndDestroyTheWindowAsItMaps() {
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     check(*watcher, xcb_change_window_attributes_checked(watcher.get(), root, XCB_CW_EVENT_MASK, &mask));
     start({});
-    for (;;) {
+    for (const QDeadlineTimer deadline(patienceMs());;) {
         const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
-            xcb_wait_for_event(watcher.get()), &std::free);
-        if (!event)
-            throw std::runtime_error("the X server went away");
-        if ((event->response_type & 0x7F) != XCB_MAP_NOTIFY)
+            xcb_poll_for_event(watcher.get()), &std::free);
+        if (event && (event->response_type & 0x7F) == XCB_MAP_NOTIFY) {
+            const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
+            // Checked, so that the window is gone when this returns.
+            check(*watcher, xcb_destroy_window_checked(watcher.get(), map->window));
+            return;
+        }
+        if (event)
             continue;
-        const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
-        // Checked, so that the window is gone when this returns.
-        check(*watcher, xcb_destroy_window_checked(watcher.get(), map->window));
-        return;
+        if (xcb_connection_has_error(watcher.get()) != 0)
+            throw std::runtime_error("the X server went away");
+        program_.waitForFinished(0);
+        if (program_.state() == QProcess::NotRunning || deadline.hasExpired())
+            giveUpOn("the window");
+        glanceAt(*watcher);
     }
 }
 
@@ -192,15 +229,12 @@ void Desktop::askTheWindowToClose() {
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> manager(
         xcb_connect(qPrintable(display()), nullptr), &xcb_disconnect);
     const auto atom = [&](std::string_view name) {
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(
-                manager.get(),
-                xcb_intern_atom(manager.get(), 0, static_cast<std::uint16_t>(name.size()), name.data()),
-                nullptr),
-            &std::free);
+        const auto reply = replyTo(
+            *manager,
+            xcb_intern_atom(manager.get(), 0, static_cast<std::uint16_t>(name.size()), name.data()).sequence);
         if (!reply)
             throw std::runtime_error("the X server names no atoms");
-        return reply->atom;
+        return static_cast<const xcb_intern_atom_reply_t*>(reply.get())->atom;
     };
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -297,11 +331,17 @@ QImage Desktop::screen() const {
 void Desktop::waitUntil(const std::string& what, const std::function<bool()>& condition) {
     for (const QDeadlineTimer deadline(patienceMs()); !condition();) {
         program_.waitForFinished(kGlanceMs);
-        const bool hasEnded = program_.state() == QProcess::NotRunning;
-        if (hasEnded || deadline.hasExpired())
-            throw std::runtime_error((hasEnded ? "the program ended before " : "waited in vain for ") + what +
-                                     ". " + keepPicture() + " It said:\n" + complaints());
+        if (program_.state() == QProcess::NotRunning || deadline.hasExpired())
+            giveUpOn(what);
     }
+}
+
+void Desktop::giveUpOn(const std::string& what) const {
+    const bool hasEnded = program_.state() == QProcess::NotRunning;
+    const std::string ending =
+        endingSignal() != 0 ? join(" by signal ", endingSignal()) : join(" with status ", exitStatus());
+    throw std::runtime_error((hasEnded ? "the program ended" + ending + " before " : "waited in vain for ") +
+                             what + ". " + keepPicture() + " It said:\n" + complaints());
 }
 
 std::string Desktop::keepPicture() const {

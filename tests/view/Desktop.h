@@ -30,7 +30,7 @@ public:
 
     /// Starts the program, and gives its window the whole screen and the keyboard.
     void launch(ProgramStart how = {});
-    /// Starts the program and destroys its window the instant that it maps.
+    /// Starts the program and destroys its window the instant that it maps. Throws as `waitUntil` does.
     void startAndDestroyTheWindowAsItMaps();
     /// SIGKILL.
     void kill();
@@ -63,11 +63,12 @@ public:
     /// The sound server that the program will play through; by default it has none.
     void hearThrough(const QString& soundServer);
     /// Runs another client to its end in the program's environment and as its user, and gives its status.
+    /// What it says goes with what the program says.
     int runBeside(const QString& tool, const QStringList& arguments, ProgramStart how);
     /// Sets a variable of the program's environment, from its next start on.
     void setVariable(const QString& name, const QString& value);
     std::string dataFolder() const;
-    /// All that the program has written to its standard error.
+    /// All that the program, and each client run beside it, has written to its standard error.
     std::string complaints() const;
 
     void click(QPoint point, int times = 1);
@@ -86,6 +87,9 @@ private:
     QString run(const QString& tool, const QStringList& arguments, const QString& input = {});
     /// Gives each character that the keyboard lacks a key of its own, for good.
     void addKeys(const QString& text);
+    /// Throws, saying whether the program ended before `what` or it was waited for in vain, and keeps a
+    /// picture of the screen.
+    [[noreturn]] void giveUpOn(const std::string& what) const;
     /// Saves a picture of the screen, and says where.
     std::string keepPicture() const;
     void loadKeymap();
