@@ -158,8 +158,7 @@ private:
 
 /// The mixer and the two streams that the sound server plays, all on the sound thread, in a main loop that
 /// never waits for the server: one that stalls only stops asking for sound. The tap's stream plays only
-/// while a tap sounds. While no server plays the music, whether none has answered yet, the one it had has
-/// gone away or that one has ended the music's stream, the game tries again every second.
+/// while a tap sounds.
 class PulseAudio::Output {
 public:
     using Command = std::function<void(Output&)>;
@@ -288,7 +287,9 @@ private:
     /// Whether or not the game ever had a server: one may have taken the connection and never answered, or
     /// may not have started yet.
     void reconnectLater() {
+        // The streams first, since a connection that goes ends them, and their callbacks with them.
         effects_.close();
+        music_.close();
         dropContext();
         musicStopped();
     }
@@ -388,14 +389,17 @@ void endAtOnce(int status) {
     std::_Exit(status);
 }
 
-PulseAudio::PulseAudio() {
+PulseAudio::PulseAudio()
+    : output_(std::make_unique<Output>()), thread_([output = output_.get()] {
+          pthread_setname_np(pthread_self(), "sound");
+          output->play();
+      }) {
+    // Made whole before any thread can find it here.
     sounding = this;
 }
 
 PulseAudio::~PulseAudio() {
     sounding = nullptr;
-    if (!output_)
-        return;
     // Nothing on the sound thread waits for the server, so it ends at once.
     output_->quit();
     thread_.join();
@@ -416,8 +420,6 @@ void PulseAudio::setVolume(AudioChannel channel, float volume) {
 }
 
 void PulseAudio::fadeOut() {
-    if (!output_)
-        return;
     // Shared, because a server that has stopped asking for sound lets the wait end first.
     const auto heard = std::make_shared<std::binary_semaphore>(0);
     output_->post([heard](Output& output) { output.fadeOut([heard] { heard->release(); }); });
@@ -425,13 +427,6 @@ void PulseAudio::fadeOut() {
 }
 
 void PulseAudio::post(std::function<void(Output&)> command) {
-    if (!output_) {
-        output_ = std::make_unique<Output>();
-        thread_ = std::thread([output = output_.get()] {
-            pthread_setname_np(pthread_self(), "sound");
-            output->play();
-        });
-    }
     output_->post(std::move(command));
 }
 
