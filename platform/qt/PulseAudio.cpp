@@ -94,18 +94,18 @@ public:
         }
         pa_stream_set_state_callback(stream_, &Stream::stateChanged, this);
         pa_stream_set_write_callback(stream_, &Stream::write, this);
-        const auto bytes = static_cast<std::uint32_t>(pa_usec_to_bytes(buffer_.count(), &kFormat));
         constexpr auto kServerChooses = static_cast<std::uint32_t>(-1);
-        // The buffer is all that lies between the game and the ear. Asked for a quarter of it at a time, the
-        // server fills its device a quarter ahead, so that it wakes as seldom as the buffer allows, and
-        // holds the rest, so that a wake-up of the game's that comes as late as half the buffer is ridden
-        // out. Not told that the buffer is all, the server would hold the whole of it and run its device at
-        // its fastest, waking for ever.
-        const pa_buffer_attr attributes{.maxlength = kServerChooses,
-                                        .tlength = bytes,
-                                        .prebuf = kServerChooses,
-                                        .minreq = bytes / 4,
-                                        .fragsize = kServerChooses};
+        // The buffer is all that lies between the game and the ear, and the server splits it as for any
+        // player: it fills its device somewhat less than half the buffer ahead, so that it wakes as seldom
+        // as the buffer allows, and holds the rest of the stream, with room for a wake-up of the game's that
+        // comes a little late. Not told that the buffer is all, the server would hold the whole of it and
+        // run its device at its fastest, waking for ever.
+        const pa_buffer_attr attributes{
+            .maxlength = kServerChooses,
+            .tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(buffer_.count(), &kFormat)),
+            .prebuf = kServerChooses,
+            .minreq = kServerChooses,
+            .fragsize = kServerChooses};
         // On whatever device the server chooses.
         if (pa_stream_connect_playback(stream_, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY, nullptr,
                                        nullptr) < 0) {
