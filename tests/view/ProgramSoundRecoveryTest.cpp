@@ -91,7 +91,7 @@ TEST_F(ProgramTapTest, ATapThatTheServerCannotSoundAtOnceIsNeverHeard) {
     openSettingsWithTheMusicSilenced();
     for (int round = 0; round < 3 && !HasFailure(); ++round) {
         SCOPED_TRACE(join("round ", round));
-        std::size_t heard = sound().heard().size();
+        std::size_t heard = sound().samplesHeard();
         tap("自动存档");
         desktop.waitUntil("the tap sound", [&] { return peakOver(heard, 10ms) > 1000; });
         // Once it has died away.
@@ -105,7 +105,7 @@ TEST_F(ProgramTapTest, ATapThatTheServerCannotSoundAtOnceIsNeverHeard) {
         // Made while the server had only just stopped, which the game cannot yet tell from one that plays.
         ASSERT_LT(Clock::now() - frozen, 250ms);
         std::this_thread::sleep_for(2s);
-        heard = sound().heard().size();
+        heard = sound().samplesHeard();
         sound().thaw();
         EXPECT_EQ(peakOver(heard, 1s), 0);
     }
