@@ -91,7 +91,7 @@ TEST_F(ProgramTapTest, ATapThatTheServerCannotSoundAtOnceIsNeverHeard) {
     openSettingsWithTheMusicSilenced();
     for (int round = 0; round < 3 && !HasFailure(); ++round) {
         SCOPED_TRACE(join("round ", round));
-        std::size_t heard = sound().heard().size();
+        std::size_t heard = sound().samplesHeard();
         tap("自动存档");
         desktop.waitUntil("the tap sound", [&] { return peakOver(heard, 10ms) > 1000; });
         // Once it has died away.
@@ -105,7 +105,7 @@ TEST_F(ProgramTapTest, ATapThatTheServerCannotSoundAtOnceIsNeverHeard) {
         // Made while the server had only just stopped, which the game cannot yet tell from one that plays.
         ASSERT_LT(Clock::now() - frozen, 250ms);
         std::this_thread::sleep_for(2s);
-        heard = sound().heard().size();
+        heard = sound().samplesHeard();
         sound().thaw();
         EXPECT_EQ(peakOver(heard, 1s), 0);
     }
@@ -118,17 +118,26 @@ TEST_F(ProgramTest, AGameWithoutASoundServerLooksForOneEverySecondAndSaysNothing
     ASSERT_TRUE(none.listen(QString::fromStdString(folder.path() + "/native")));
     desktop.hearThrough("unix:" + none.fullServerName());
     desktop.launch();
-    int tries = 0;
     const std::chrono::seconds counted = std::chrono::duration_cast<std::chrono::seconds>(slowed(4s));
+    // When the counting began, when each try was taken up, the first as the counting begins, and when the
+    // counting ended.
+    std::vector<std::chrono::steady_clock::time_point> times{std::chrono::steady_clock::now()};
     for (const QDeadlineTimer deadline(counted); !deadline.hasExpired();) {
         if (!none.waitForNewConnection(25))
             continue;
         const std::unique_ptr<QLocalSocket> hungUp(none.nextPendingConnection());
-        ++tries;
+        times.push_back(std::chrono::steady_clock::now());
     }
-    // The first try, taken up as the counting begins, and at least one more; but no more than one a second.
-    EXPECT_GE(tries, 2);
-    EXPECT_LE(tries, counted.count() + 2);
+    // No more than one a second.
+    EXPECT_LE(std::ssize(times) - 1, counted.count() + 2);
+    times.push_back(times.front() + counted);
+    // But again and again to the end, each about a second after the last: a second, and however late a busy
+    // or slowed game takes up its timer and sees the hang-up.
+    std::vector<std::int64_t> gapsMs;
+    for (std::size_t next = 1; next < times.size(); ++next)
+        gapsMs.push_back(
+            std::chrono::duration_cast<std::chrono::milliseconds>(times[next] - times[next - 1]).count());
+    EXPECT_THAT(gapsMs, testing::Each(testing::Lt(2000)));
     // Beside what the harness asks it to say of its screen.
     std::istringstream said(desktop.complaints());
     for (std::string line; std::getline(said, line);)

@@ -31,7 +31,7 @@ TEST_F(ProgramTest, ASoundServerStartedAfreshPlaysTheMusicAgainAsItWasSet) {
     sound().start();
     // The game looks for a server once a second, and opens its music as soon as one answers.
     expectPlayedAsSetOnTheServer(2500ms);
-    const std::size_t heard = sound().heard().size();
+    const std::size_t heard = sound().samplesHeard();
     tap("返回主界面");
     tap("确定");
     closeInterstitial();
@@ -55,7 +55,7 @@ TEST_F(ProgramTest, TapsWhileTheSoundServerHangsAreNotHeardLaterAndItsEndHoldsNo
     awaitOnScreen(*window().contentItem());
     // Past the time within which a tap must be heard, if at all.
     std::this_thread::sleep_for(200ms);
-    const std::size_t thawed = sound().heard().size();
+    const std::size_t thawed = sound().samplesHeard();
     sound().thaw();
     EXPECT_EQ(peakOver(thawed, 1s), 0);
 
@@ -113,17 +113,23 @@ std::optional<std::chrono::milliseconds> lagOfATap(Desktop& desktop, const Sound
     constexpr std::size_t kMoment = platform::kSampleRate / 20;
     constexpr int kAudible = 1000;
     desktop.waitUntil("a quiet moment", [&] {
-        const std::vector<std::int16_t> heard = sound.heard();
-        return heard.size() > kMoment && peakOf(std::span(heard).last(kMoment)) < kAudible;
+        const std::size_t heard = sound.samplesHeard();
+        if (heard <= kMoment)
+            return false;
+        const std::vector<std::int16_t> last = sound.heard(heard - kMoment);
+        return peakOf(std::span(last).first(kMoment)) < kAudible;
     });
-    const std::size_t clicked = sound.heard().size();
+    const std::size_t clicked = sound.samplesHeard();
     desktop.click(where);
-    for (const QDeadlineTimer deadline(1s); !deadline.hasExpired();) {
-        const std::vector<std::int16_t> heard = sound.heard();
-        const auto after = std::span(heard).subspan(std::min(clicked, heard.size()));
+    // Where in the recording the tap is heard tells how late it was, however late the test looks.
+    std::size_t looked = clicked;
+    for (const QDeadlineTimer deadline(1s); !deadline.hasExpired(); std::this_thread::sleep_for(kGlance)) {
+        const std::vector<std::int16_t> after = sound.heard(looked);
         const auto loud = std::ranges::find_if(after, [](int sample) { return std::abs(sample) > kAudible; });
         if (loud != after.end())
-            return std::chrono::milliseconds((loud - after.begin()) * 1000 / platform::kSampleRate);
+            return std::chrono::milliseconds((looked - clicked + (loud - after.begin())) * 1000 /
+                                             platform::kSampleRate);
+        looked += after.size();
     }
     return std::nullopt;
 }
@@ -134,13 +140,7 @@ TEST_F(ProgramTest, QuickTapsAreEachHeardAtOnceOnAStreamThatGoesOnceTheyHaveDied
             << "A game stopped for most of every tenth of a second cannot sound a tap within one, and "
                "so rightly never sounds it.";
     openSettingsWithTheMusicSilenced();
-    const auto onlyTheMusicPlays = [&] {
-        const QDeadlineTimer deadline(3s);
-        while (sound().streams() != 1)
-            if (deadline.hasExpired())
-                return false;
-        return true;
-    };
+    const auto onlyTheMusicPlays = [&] { return holdsWithin(3s, [&] { return sound().streams() == 1; }); };
     ASSERT_TRUE(onlyTheMusicPlays());
     QQuickItem& toggle = reveal(GameUIManager::Instance->设置界面_存档状态显示);
     const QPoint where = awaitOnScreen(toggle).center();

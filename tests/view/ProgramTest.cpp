@@ -73,7 +73,7 @@ TEST_F(ProgramTest, AWindowDestroyedFromOutsideEndsTheGameButAHiddenOneGoesOn) {
         const QImage shown = desktop.screen();
         desktop.actOnWindow("windowunmap");
         // Long past a fade.
-        awaitMusic(sound().heard().size() + platform::kSampleRate);
+        awaitMusic(sound().samplesHeard() + platform::kSampleRate);
         desktop.actOnWindow("windowmap");
         // So that the window closed is one that is shown again.
         desktop.waitUntil("the window to be drawn again",
@@ -99,12 +99,10 @@ TEST_F(ProgramTest, ASignalAsTheFirstNotesPlayFadesThemOut) {
     listen();
     for (int round = 0; round < 4 && !HasFailure(); ++round) {
         SCOPED_TRACE(join("round ", round));
-        const std::size_t before = sound().heard().size();
+        const std::size_t before = sound().samplesHeard();
         desktop.launch({.awaitsWindow = false});
         desktop.waitUntil("the music to begin", [&] {
-            const std::vector<std::int16_t> heard = sound().heard();
-            return std::ranges::any_of(std::span(heard).subspan(std::min(before, heard.size())),
-                                       [](int sample) { return sample != 0; });
+            return std::ranges::any_of(sound().heard(before), [](int sample) { return sample != 0; });
         });
         desktop.signal(SIGTERM);
         desktop.awaitEnd();
@@ -117,7 +115,7 @@ TEST_F(ProgramTest, AGameStartedToOutliveItsTerminalOutlivesAHangUp) {
     endWithMusicPlaying(
         [&] {
             desktop.signal(SIGHUP);
-            awaitMusic(sound().heard().size() + platform::kSampleRate);
+            awaitMusic(sound().samplesHeard() + platform::kSampleRate);
             desktop.signal(SIGTERM);
         },
         {.awaitsWindow = true, .ignoresHangUp = true});

@@ -14,6 +14,10 @@
 #include <QDeadlineTimer>
 #include <QQuickItem>
 
+/// How long a test pauses between looks at the sound server or its recording, so as not to load the machine
+/// and the server whose timing it judges.
+inline constexpr std::chrono::milliseconds kGlance(25);
+
 /// Allows for two renderers that smooth their edges differently, but not for one wrong character.
 inline bool looksAlike(const QImage& one, const QImage& other) {
     constexpr int kClearlyDifferent = 96;
@@ -75,8 +79,11 @@ protected:
     /// Waits until more than `samples` have been heard and the music sounds at their end.
     void awaitMusic(std::size_t samples = 0) {
         desktop.waitUntil("the music", [&] {
-            const std::vector<std::int16_t> heard = sound().heard();
-            return heard.size() > samples + kMoment && peakOf(std::span(heard).last(kMoment)) > 1000;
+            const std::size_t heard = sound().samplesHeard();
+            if (heard <= samples + kMoment)
+                return false;
+            const std::vector<std::int16_t> last = sound().heard(heard - kMoment);
+            return peakOf(std::span(last).first(kMoment)) > 1000;
         });
     }
 
@@ -90,8 +97,7 @@ protected:
     /// The loudest of what has been heard since `samples`, over the next `duration`.
     int peakOver(std::size_t samples, std::chrono::milliseconds duration) {
         std::this_thread::sleep_for(duration);
-        const std::vector<std::int16_t> heard = sound().heard();
-        return peakOf(std::span(heard).subspan(std::min(samples, heard.size())));
+        return peakOf(sound().heard(samples));
     }
 
     /// Starts a game under a sound server of its own and opens 设置 once its music plays, then silences the
@@ -109,22 +115,29 @@ protected:
     /// stream must come there within `patience`, and play the music as silent as it was set, a tap must be
     /// heard, and the music once it is raised again in 设置.
     void expectPlayedAsSetOnTheServer(std::chrono::milliseconds patience) {
-        const QDeadlineTimer deadline(slowed(patience));
-        while (sound().streams() == 0)
-            ASSERT_FALSE(deadline.hasExpired()) << "the game plays nothing on the server";
+        if (!holdsWithin(slowed(patience), [&] { return sound().streams() > 0; }))
+            throw std::runtime_error("the game plays nothing on the server");
         // Once the volume has glided to its new level.
-        const std::size_t glided = sound().heard().size() + platform::kSampleRate / 2;
-        desktop.waitUntil("the server to play", [&] { return sound().heard().size() > glided; });
+        const std::size_t glided = sound().samplesHeard() + platform::kSampleRate / 2;
+        desktop.waitUntil("the server to play", [&] { return sound().samplesHeard() > glided; });
         EXPECT_EQ(peakOver(glided, 1s), 0);
-        std::size_t heard = sound().heard().size();
+        std::size_t heard = sound().samplesHeard();
         back();
         desktop.waitUntil("the tap sound", [&] { return peakOver(heard, 10ms) > 1000; });
 
         tap("设置");
         slideToEnd(musicVolume(), 1);
-        heard = sound().heard().size();
+        heard = sound().samplesHeard();
         // Long after the tap.
         awaitMusic(heard + platform::kSampleRate / 2);
+    }
+
+    /// Looks every glance until `condition` holds, for at most `patience`, and tells whether it came to hold.
+    static bool holdsWithin(std::chrono::milliseconds patience, const std::function<bool()>& condition) {
+        for (const QDeadlineTimer deadline(patience); !condition(); std::this_thread::sleep_for(kGlance))
+            if (deadline.hasExpired())
+                return false;
+        return true;
     }
 
     ui::Slider& musicVolume() { return GameUIManager::Instance->主音乐音量滑动条; }
@@ -139,7 +152,7 @@ protected:
     /// rather than cut off in the middle of a note. Gives how long the program took to end after `end`.
     std::chrono::milliseconds endWithMusicPlaying(const std::function<void()>& end, ProgramStart how = {}) {
         listen();
-        const std::size_t before = sound().heard().size();
+        const std::size_t before = sound().samplesHeard();
         desktop.launch(how);
         awaitMusic(before);
         end();

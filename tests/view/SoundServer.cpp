@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -68,15 +69,20 @@ QString SoundServer::address() const {
     return "unix:" + pathOf("native");
 }
 
-std::vector<std::int16_t> SoundServer::heard() const {
+std::vector<std::int16_t> SoundServer::heard(std::size_t from) const {
     QFile file(pathOf("heard"));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) ||
+        !file.seek(static_cast<qint64>(from) * qint64{sizeof(std::int16_t)}))
         return {};
     const QByteArray bytes = file.readAll();
     std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / sizeof(std::int16_t));
     if (!samples.empty())
         std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
     return samples;
+}
+
+std::size_t SoundServer::samplesHeard() const {
+    return static_cast<std::size_t>(QFileInfo(pathOf("heard")).size()) / sizeof(std::int16_t);
 }
 
 QString SoundServer::pathOf(const char* name) const {

@@ -24,8 +24,10 @@ public:
     SoundServer& operator=(const SoundServer&) = delete;
 
     QString address() const;
-    /// All that the device has played so far, across restarts.
-    std::vector<std::int16_t> heard() const;
+    /// All that the device has played so far, across restarts, from the `from`th sample on.
+    std::vector<std::int16_t> heard(std::size_t from = 0) const;
+    /// How many samples the device has played so far, without reading them.
+    std::size_t samplesHeard() const;
     /// How many streams play on the device.
     int streams() const;
     /// How many connections the server has at its address, whether it has taken them up or they still wait.
