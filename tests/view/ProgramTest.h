@@ -117,6 +117,9 @@ protected:
     void expectPlayedAsSetOnTheServer(std::chrono::milliseconds patience) {
         if (!holdsWithin(slowed(patience), [&] { return sound().streams() > 0; }))
             throw std::runtime_error("the game plays nothing on the server");
+        // A server that hung plays what it missed in a burst once it goes on, and answers new streams only
+        // late, too late for a tap. What it plays counts for the game only from then on.
+        awaitPlayingInTime();
         // Once the volume has glided to its new level.
         const std::size_t glided = sound().samplesHeard() + platform::kSampleRate / 2;
         desktop.waitUntil("the server to play", [&] { return sound().samplesHeard() > glided; });
@@ -130,6 +133,17 @@ protected:
         heard = sound().samplesHeard();
         // Long after the tap.
         awaitMusic(heard + platform::kSampleRate / 2);
+    }
+
+    /// Waits until the server plays only as fast as time passes, as it does once it has caught up.
+    void awaitPlayingInTime() {
+        constexpr std::chrono::milliseconds kSpan(100);
+        desktop.waitUntil("the server to play in time", [&] {
+            const std::size_t before = sound().samplesHeard();
+            std::this_thread::sleep_for(kSpan);
+            const std::size_t played = sound().samplesHeard() - before;
+            return played > 0 && played < 2 * platform::kSampleRate * kSpan.count() / 1000;
+        });
     }
 
     /// Looks every glance until `condition` holds, for at most `patience`, and tells whether it came to hold.
