@@ -10,12 +10,12 @@ namespace platform::qt {
 
 /// Plays on the desktop's sound server through its own library, libpulse, from a thread of its own that it
 /// starts as it is made. Nothing waits for the server: while it stalls the game plays on silent, and a tap
-/// that the server cannot begin to sound within a tenth of its touch, behind what it already holds of the
-/// taps, is never heard. While no server plays the music, because none has answered yet, the last has gone
-/// away, or it has ended the music's stream as it does when its device goes, the game tries again every
-/// second, and the music comes back on whatever answers, as it was set meanwhile. There is one at a time. If
-/// the program is ended by `exit` while it lives, the music fades out and the program ends at once, before
-/// any exit handler can run.
+/// that the server cannot begin to sound within a tenth of a second of its touch, behind what it already
+/// holds of the taps, is never heard. While no server plays the music, because none has answered yet, the
+/// last has gone away, or it has ended the music's stream as it does when its device goes, the game tries
+/// again every second, and the music comes back on whatever answers, as it was set meanwhile. There is one at
+/// a time. If the program is ended by `exit` while it lives, the music fades out and the program ends at
+/// once, before any exit handler can run.
 class PulseAudio : public Audio {
 public:
     PulseAudio();
